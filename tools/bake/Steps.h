@@ -9,5 +9,7 @@ namespace bake {
 void BakeArt(Oven& oven, const fs::path& content);
 /// Each folder of languages/ becomes one language table.
 void BakeLanguages(Oven& oven, const fs::path& content);
+/// The recipes of sounds/ become the effects and the music of Resources/Audios/.
+void BakeSounds(Oven& oven, const fs::path& content);
 
 }  // namespace bake

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     }
     const fs::path content = argv[1];
     Oven oven(argv[3], argv[2]);
-    for (const auto step : {BakeArt, BakeLanguages, CopyTheRest})
+    for (const auto step : {BakeArt, BakeLanguages, BakeSounds, CopyTheRest})
         oven.Attempt([&] { step(oven, content); });
     oven.MakeOrders();
     oven.Attempt([&] { oven.Deliver(); });
