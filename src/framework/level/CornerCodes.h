@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/level/Cell.h"
+
+// A board is tiled corner by corner, not cell by cell, so that a frame can follow any outline. The units
+// digit of a corner's code chooses one of ten pictures, and the tens digit how it is mirrored and turned.
+
+namespace hearthside {
+
+/// The codes of the (width + 1) by (height + 1) corners, the top row first and each row from the left:
+/// the default frame, with every cell cut out for which `isTiled` is false.
+std::vector<int> CornerCodes(int width, int height, const std::function<bool(Cell)>& isTiled);
+
+}  // namespace hearthside
