@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace hearthside {
+
+enum class LogLevel { Information, Warning, Error };
+
+/// The running application's log file, and its list of problems. The file is capped: when it is
+/// full it becomes the one older copy, and a new one starts.
+class Journal {
+public:
+    /// Takes the lines of `Log` and `ReportProblem` for as long as it lives.
+    explicit Journal(std::filesystem::path file);
+    Journal(const Journal&) = delete;
+    ~Journal();
+
+    void Write(LogLevel level, std::string_view line);
+    void AddProblem(std::string problem);
+    const std::vector<std::string>& Problems() const { return m_problems; }
+    void ClearProblems();
+    /// The latest lines, oldest first.
+    const std::vector<std::string>& RecentLines() const { return m_recent; }
+
+private:
+    std::filesystem::path m_path;
+    std::ofstream m_file;
+    std::uintmax_t m_size = 0;
+    std::vector<std::string> m_recent;
+    std::vector<std::string> m_problems;
+};
+
+void WriteLog(LogLevel level, std::string_view line);
+void WriteProblem(std::string problem);
+
+template <class... Arguments>
+void Log(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
+    WriteLog(LogLevel::Information, fmt::format(format, std::forward<Arguments>(arguments)...));
+}
+
+template <class... Arguments>
+void LogError(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
+    WriteLog(LogLevel::Error, fmt::format(format, std::forward<Arguments>(arguments)...));
+}
+
+/// Logs, once, a fault of the game's own code or content. A healthy run has none, and tests check it.
+template <class... Arguments>
+void ReportProblem(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
+    WriteProblem(fmt::format(format, std::forward<Arguments>(arguments)...));
+}
+
+/// Runs a callback of the game. One that breaks off, as on a dead reference, is a problem and no crash.
+template <class Callback>
+void Guard(Callback&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        WriteProblem(error.what());
+    }
+}
+
+}  // namespace hearthside

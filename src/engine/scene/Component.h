@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/host/DrawList.h"
+
+namespace hearthside {
+
+class Node;
+class Schema;
+
+/// How a node and all below it are drawn.
+struct DrawState {
+    Transform toWindow;
+    Colour tint;
+    /// In window pixels.
+    Rect clip;
+};
+
+/// One behaviour or look of a node, which owns it. scene/Schema.h tells how a template fills one in.
+class Component : public Object {
+public:
+    /// Lists the fields and handlers that templates can bind; a component that has any hides this.
+    static void Describe(Schema&) {}
+
+    Node& GetNode() const { return *m_node; }
+
+    /// Runs before anything is drawn or hit, and only then: the place for work that nobody would miss
+    /// in a game that runs unseen.
+    virtual void Arrange() {}
+    virtual void Adjust(DrawState&) const {}
+    virtual void Draw(const DrawState&, DrawList&) {}
+    /// Whether it takes a touch at that point of the node's own space.
+    virtual bool Hits(Vec2) const { return false; }
+    virtual bool ClipsChildren() const { return false; }
+
+protected:
+    /// Right after its fields are bound, before any `OnCreate` of the same template.
+    virtual void OnBound() {}
+    /// Inside instantiation, parents before children, hidden or not.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    /// Once, later in the frame in which its node is first shown; so an opener can call `Init` first.
+    virtual void OnStart() {}
+    virtual void OnDisable() {}
+    /// At the end of the frame, while the nodes that go with it still exist.
+    virtual void OnDestroy() {}
+
+private:
+    friend class Node;
+    friend class Stage;
+
+    enum class Phase { Bound, Created, Started, Destroyed };
+
+    Node* m_node = nullptr;
+    Phase m_phase = Phase::Bound;
+    bool m_isEnabled = false;
+};
+
+}  // namespace hearthside

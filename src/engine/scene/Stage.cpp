@@ -1,0 +1,183 @@
+#include "engine/scene/Stage.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/scene/Template.h"
+
+namespace hearthside {
+namespace {
+
+constexpr float kNarrowestAspect = 4.0F / 3;
+constexpr float kWidestAspect = 64.0F / 27;
+
+Vec2 CanvasSizeFor(Vec2 window) {
+    return {kCanvasWidth, std::clamp(kCanvasWidth * window.y / window.x, kCanvasWidth / kWidestAspect,
+                                     kCanvasWidth / kNarrowestAspect)};
+}
+
+Transform PosedTransform(const Node& node) {
+    return Transform::Of(node.LocalPosition() + node.pose.offset, node.rotation + node.pose.rotation,
+                         node.scale * node.pose.scale);
+}
+
+}  // namespace
+
+Stage::Stage(glm::ivec2 windowSize)
+    : m_windowSize(glm::max(windowSize, 1)), m_scene(std::make_unique<Node>("")), m_overlay(std::make_unique<Node>("")) {
+    m_scene->sizeDelta = m_overlay->sizeDelta = CanvasSizeFor(m_windowSize);
+}
+
+Node& Stage::Canvas() const {
+    const Ref<Node> canvas = m_scene->Find("Canvas");
+    return canvas ? *canvas : *m_scene;
+}
+
+Transform Stage::WorldToWindow() const {
+    const Vec2 fit = Vec2(m_windowSize) / CanvasSize();
+    const float pixelsPerUnit = std::min(fit.x, fit.y);
+    return Transform::Of(Vec2(m_windowSize) * 0.5F, 0, {pixelsPerUnit, -pixelsPerUnit});
+}
+
+void Stage::RunStarts() {
+    // By index: a start may instantiate more.
+    for (std::size_t i = 0; i < m_unstarted.size(); ++i) {
+        Component* component = m_unstarted[i].Get();
+        if (!component || !component->m_isEnabled || component->m_phase != Component::Phase::Created ||
+            component->GetNode().IsDoomed())
+            continue;
+        component->m_phase = Component::Phase::Started;
+        Guard([&] { component->OnStart(); });
+    }
+    m_unstarted.clear();
+}
+
+void Stage::SweepDoomed() {
+    while (!m_doomed.empty()) {
+        const std::vector<Ref<Node>> doomed = std::exchange(m_doomed, {});
+        for (const Ref<Node>& node : doomed) {
+            if (node)
+                node->Retire();
+        }
+        for (const Ref<Node>& node : doomed) {
+            if (node)
+                node->Detach();
+        }
+    }
+}
+
+void Stage::EndFrame() {
+    do {
+        SweepDoomed();
+        if (const auto name = std::exchange(m_nextScene, std::nullopt))
+            SwitchScene(*name);
+        RunStarts();
+    } while (!m_doomed.empty());
+}
+
+void Stage::SwitchScene(const std::string& name) {
+    const std::shared_ptr<const Template> scene = App().GetResources().Scene(name);
+    if (!scene)
+        return;
+    m_scene->Retire();
+    m_scene = std::make_unique<Node>(name);
+    m_scene->sizeDelta = m_overlay->sizeDelta = CanvasSizeFor(m_windowSize);
+    scene->InstantiateAsScene(*m_scene);
+}
+
+void Stage::Clear() {
+    for (const auto& root : {m_scene.get(), m_overlay.get()}) {
+        root->Retire();
+        root->DestroyChildren();
+    }
+    SweepDoomed();
+}
+
+void Stage::Arrange() {
+    Arrange(*m_scene);
+    Arrange(*m_overlay);
+}
+
+void Stage::Arrange(Node& node) {
+    if (!node.m_isActive)
+        return;
+    for (std::size_t i = 0; i < node.m_children.size(); ++i)
+        Arrange(*node.m_children[i]);
+    for (const auto& component : node.m_components)
+        Guard([&] { component->Arrange(); });
+}
+
+DrawState Stage::RootState() const {
+    const Transform toWindow = WorldToWindow();
+    return {toWindow, kWhite, toWindow * m_scene->Area()};
+}
+
+template <class Visitor>
+void Stage::Walk(Node& node, const DrawState& outer, const Visitor& visit) {
+    if (!node.m_isActive)
+        return;
+    DrawState state{outer.toWindow * PosedTransform(node), outer.tint, outer.clip};
+    state.tint.a *= node.alpha * node.pose.alpha;
+    bool clipsChildren = false;
+    for (const auto& component : node.m_components) {
+        component->Adjust(state);
+        clipsChildren |= component->ClipsChildren();
+    }
+    visit(node, state);
+    if (clipsChildren)
+        state.clip = state.clip.Intersection(state.toWindow * node.Area());
+    for (const auto& child : node.m_children)
+        Walk(*child, state, visit);
+}
+
+void Stage::Draw(DrawList& list) const {
+    const DrawState root = RootState();
+    list.windowSize = m_windowSize;
+    list.pixelsPerUnit = root.toWindow.columns[0].x;
+    list.commands.clear();
+    const auto draw = [&](Node& node, const DrawState& state) {
+        if (state.tint.a <= 0 || state.toWindow.IsFlat())
+            return;
+        for (const auto& component : node.m_components)
+            Guard([&] { component->Draw(state, list); });
+    };
+    Walk(*m_scene, root, draw);
+    Walk(*m_overlay, root, draw);
+}
+
+void Stage::ForEachShown(const std::function<void(Node&, const DrawState&)>& visit) const {
+    Walk(*m_scene, RootState(), visit);
+    Walk(*m_overlay, RootState(), visit);
+}
+
+Ref<Node> Stage::HitTest(Vec2 pixel) const {
+    const Vec2 point = WorldToWindow().Inverse() * pixel;
+    if (!m_scene->Area().Contains(point))
+        return nullptr;
+    Node* hit = HitTest(*m_overlay, point);
+    return hit ? hit : HitTest(*m_scene, point);
+}
+
+Node* Stage::HitTest(Node& node, Vec2 pointInParent) {
+    if (!node.m_isActive || !node.touchable || node.m_isDoomed)
+        return nullptr;
+    const Transform toParent = PosedTransform(node);
+    if (toParent.IsFlat())
+        return nullptr;
+    const Vec2 point = toParent.Inverse() * pointInParent;
+    const bool isInside = node.Area().Contains(point);
+    if (!isInside && std::ranges::any_of(node.m_components, &Component::ClipsChildren))
+        return nullptr;
+    for (auto child = node.m_children.rbegin(); child != node.m_children.rend(); ++child) {
+        if (Node* hit = HitTest(**child, point))
+            return hit;
+    }
+    const auto hits = [&](const auto& component) { return component->Hits(point); };
+    return isInside && std::ranges::any_of(node.m_components, hits) ? &node : nullptr;
+}
+
+int Stage::CountNodes() const {
+    return static_cast<int>(m_scene->Subtree().size() + m_overlay->Subtree().size());
+}
+
+}  // namespace hearthside

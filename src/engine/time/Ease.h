@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace hearthside {
+
+enum class Ease {
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    OutQuart,
+    OutExpo,
+    InBack,
+    OutBack,
+    OutBounce,
+    OutElastic,
+};
+
+/// Maps 0 to 0 and 1 to 1.
+float Eased(Ease ease, float progress);
+
+/// By the name that templates use: "linear", "inSine", "outBack" and so on.
+std::optional<Ease> EaseNamed(std::string_view name);
+
+}  // namespace hearthside
