@@ -102,7 +102,8 @@ void Application::PlayMusic(std::string_view path) {
     }
 }
 
-void Application::HttpGet(Ref<Object> owner, const std::string& url, double timeoutSeconds, HttpClient::Callback done) {
+void Application::HttpGet(Ref<Object> owner, const std::string& url, double timeoutSeconds,
+                          HttpClient::Callback done) {
     m_host.http.Get(url, timeoutSeconds, [owner, done = std::move(done)](const HttpResponse& response) {
         if (owner)
             Guard([&] { done(response); });

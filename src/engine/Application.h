@@ -110,12 +110,22 @@ private:
 /// The running application, and the parts of it that the game uses everywhere.
 Application& App();
 
-inline Preferences& Prefs() { return App().GetPreferences(); }
+inline Preferences& Prefs() {
+    return App().GetPreferences();
+}
 /// The owner of what must outlive a popup but not the scene.
-inline Node& Scene() { return App().GetStage().Scene(); }
-inline Node& Canvas() { return App().GetStage().Canvas(); }
-inline void LoadScene(std::string name) { App().GetStage().LoadScene(std::move(name)); }
+inline Node& Scene() {
+    return App().GetStage().Scene();
+}
+inline Node& Canvas() {
+    return App().GetStage().Canvas();
+}
+inline void LoadScene(std::string name) {
+    App().GetStage().LoadScene(std::move(name));
+}
 /// The device's local date and time.
-inline DateTime Now() { return App().GetHost().device.Now(); }
+inline DateTime Now() {
+    return App().GetHost().device.Now();
+}
 
 }  // namespace hearthside

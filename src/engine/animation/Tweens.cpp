@@ -19,13 +19,18 @@ struct Property {
     void (*set)(Node&, Value);
 };
 
-constexpr Property<Vec2> kLocal{[](Node& n) { return n.LocalPosition(); }, [](Node& n, Vec2 v) { n.SetLocalPosition(v); }};
-constexpr Property<Vec2> kWorld{[](Node& n) { return n.WorldPosition(); }, [](Node& n, Vec2 v) { n.SetWorldPosition(v); }};
-constexpr Property<Vec2> kAnchored{[](Node& n) { return n.anchoredPosition; }, [](Node& n, Vec2 v) { n.anchoredPosition = v; }};
+constexpr Property<Vec2> kLocal{[](Node& n) { return n.LocalPosition(); },
+                                [](Node& n, Vec2 v) { n.SetLocalPosition(v); }};
+constexpr Property<Vec2> kWorld{[](Node& n) { return n.WorldPosition(); },
+                                [](Node& n, Vec2 v) { n.SetWorldPosition(v); }};
+constexpr Property<Vec2> kAnchored{[](Node& n) { return n.anchoredPosition; },
+                                   [](Node& n, Vec2 v) { n.anchoredPosition = v; }};
 constexpr Property<Vec2> kScale{[](Node& n) { return n.scale; }, [](Node& n, Vec2 v) { n.scale = v; }};
-constexpr Property<float> kRotation{[](Node& n) { return n.rotation; }, [](Node& n, float v) { n.rotation = v; }};
+constexpr Property<float> kRotation{[](Node& n) { return n.rotation; },
+                                    [](Node& n, float v) { n.rotation = v; }};
 constexpr Property<float> kGroupAlpha{[](Node& n) { return n.alpha; }, [](Node& n, float v) { n.alpha = v; }};
-constexpr Property<float> kFill{[](Node& n) { return n.Get<Image>()->fill; }, [](Node& n, float v) { n.Get<Image>()->fill = v; }};
+constexpr Property<float> kFill{[](Node& n) { return n.Get<Image>()->fill; },
+                                [](Node& n, float v) { n.Get<Image>()->fill = v; }};
 constexpr Property<Colour> kColour{[](Node& n) { return n.Get<Graphic>()->colour; },
                                    [](Node& n, Colour v) { n.Get<Graphic>()->colour = v; }};
 constexpr Property<float> kAlpha{[](Node& n) { return n.Get<Graphic>()->colour.a; },
@@ -43,7 +48,8 @@ constexpr Property<float> kAxis{[](Node& n) { return whole.get(n)[axis]; },
 /// is alive before each change, so the pointer is safe.
 template <class Value, class Path>
 Tween Animate(const NodeRef& node, Property<Value> property, double seconds, Ease ease, Path path) {
-    auto change = [target = node.Get(), property, path, start = std::optional<Value>()](float, float now) mutable {
+    auto change = [target = node.Get(), property, path, start = std::optional<Value>()](float,
+                                                                                        float now) mutable {
         if (!start)
             start = property.get(*target);
         property.set(*target, path(*start, now));
@@ -68,7 +74,8 @@ Tween Jump(const NodeRef& node, Property<Vec2> property, Vec2 end, float height,
 }
 
 template <class Value>
-Tween Swing(const NodeRef& node, Property<Value> property, Value amount, double seconds, int swingsPerSecond) {
+Tween Swing(const NodeRef& node, Property<Value> property, Value amount, double seconds,
+            int swingsPerSecond) {
     const float swings = std::max(2.0F, std::round(static_cast<float>(seconds) * swingsPerSecond));
     return Animate(node, property, seconds, Ease::Linear, [=](Value start, float t) {
         return start + amount * (std::sin(t * swings * std::numbers::pi_v<float>) * (1 - t));
@@ -80,7 +87,8 @@ class MeasuredCurve {
 public:
     MeasuredCurve(Vec2 start, const Curve& curve) : m_start(start), m_curve(curve) {
         for (int i = 1; i <= kSegments; ++i)
-            m_lengths[i] = m_lengths[i - 1] + glm::distance(At((i - 1.0F) / kSegments), At(1.0F * i / kSegments));
+            m_lengths[i] =
+                m_lengths[i - 1] + glm::distance(At((i - 1.0F) / kSegments), At(1.0F * i / kSegments));
     }
 
     Vec2 Along(float share) const {
@@ -122,11 +130,17 @@ Tween Travel(const NodeRef& node, Property<Vec2> property, const Curve& curve, d
 
 }  // namespace
 
-Tween MoveTo(NodeRef node, Vec2 position, double seconds) { return Toward(node, kLocal, position, seconds); }
+Tween MoveTo(NodeRef node, Vec2 position, double seconds) {
+    return Toward(node, kLocal, position, seconds);
+}
 
-Tween MoveXTo(NodeRef node, float x, double seconds) { return Toward(node, kAxis<kLocal, 0>, x, seconds); }
+Tween MoveXTo(NodeRef node, float x, double seconds) {
+    return Toward(node, kAxis<kLocal, 0>, x, seconds);
+}
 
-Tween MoveYTo(NodeRef node, float y, double seconds) { return Toward(node, kAxis<kLocal, 1>, y, seconds); }
+Tween MoveYTo(NodeRef node, float y, double seconds) {
+    return Toward(node, kAxis<kLocal, 1>, y, seconds);
+}
 
 Tween MoveBy(NodeRef node, Vec2 offset, double seconds) {
     return {node, seconds, [target = node.Get(), offset](float before, float now) {
@@ -134,52 +148,83 @@ Tween MoveBy(NodeRef node, Vec2 offset, double seconds) {
             }};
 }
 
-Tween MoveToWorld(NodeRef node, Vec2 position, double seconds) { return Toward(node, kWorld, position, seconds); }
+Tween MoveToWorld(NodeRef node, Vec2 position, double seconds) {
+    return Toward(node, kWorld, position, seconds);
+}
 
-Tween SlideTo(NodeRef node, Vec2 position, double seconds) { return Toward(node, kAnchored, position, seconds); }
+Tween SlideTo(NodeRef node, Vec2 position, double seconds) {
+    return Toward(node, kAnchored, position, seconds);
+}
 
-Tween SlideXTo(NodeRef node, float x, double seconds) { return Toward(node, kAxis<kAnchored, 0>, x, seconds); }
+Tween SlideXTo(NodeRef node, float x, double seconds) {
+    return Toward(node, kAxis<kAnchored, 0>, x, seconds);
+}
 
-Tween SlideYTo(NodeRef node, float y, double seconds) { return Toward(node, kAxis<kAnchored, 1>, y, seconds); }
+Tween SlideYTo(NodeRef node, float y, double seconds) {
+    return Toward(node, kAxis<kAnchored, 1>, y, seconds);
+}
 
-Tween JumpTo(NodeRef node, Vec2 position, float power, double seconds) { return Jump(node, kLocal, position, power, seconds); }
+Tween JumpTo(NodeRef node, Vec2 position, float power, double seconds) {
+    return Jump(node, kLocal, position, power, seconds);
+}
 
 Tween JumpToWorld(NodeRef node, Vec2 position, float power, double seconds) {
     return Jump(node, kWorld, position, power * kWorldUnit, seconds);
 }
 
-Tween Follow(NodeRef node, const Curve& curve, double seconds) { return Travel(node, kLocal, curve, seconds); }
+Tween Follow(NodeRef node, const Curve& curve, double seconds) {
+    return Travel(node, kLocal, curve, seconds);
+}
 
-Tween FollowInWorld(NodeRef node, const Curve& curve, double seconds) { return Travel(node, kWorld, curve, seconds); }
+Tween FollowInWorld(NodeRef node, const Curve& curve, double seconds) {
+    return Travel(node, kWorld, curve, seconds);
+}
 
-Tween ScaleTo(NodeRef node, Vec2 scale, double seconds) { return Toward(node, kScale, scale, seconds); }
+Tween ScaleTo(NodeRef node, Vec2 scale, double seconds) {
+    return Toward(node, kScale, scale, seconds);
+}
 
-Tween ScaleTo(NodeRef node, float scale, double seconds) { return Toward(node, kScale, Vec2{scale}, seconds); }
+Tween ScaleTo(NodeRef node, float scale, double seconds) {
+    return Toward(node, kScale, Vec2{scale}, seconds);
+}
 
-Tween ScaleYTo(NodeRef node, float scale, double seconds) { return Toward(node, kAxis<kScale, 1>, scale, seconds); }
+Tween ScaleYTo(NodeRef node, float scale, double seconds) {
+    return Toward(node, kAxis<kScale, 1>, scale, seconds);
+}
 
 Tween PunchScale(NodeRef node, Vec2 amount, double seconds, int swingsPerSecond) {
     return Swing(node, kScale, amount, seconds, swingsPerSecond);
 }
 
-Tween RotateTo(NodeRef node, float degrees, double seconds) { return Toward(node, kRotation, degrees, seconds); }
+Tween RotateTo(NodeRef node, float degrees, double seconds) {
+    return Toward(node, kRotation, degrees, seconds);
+}
 
 Tween RotateBy(NodeRef node, float degrees, double seconds) {
-    return {node, seconds,
-            [target = node.Get(), degrees](float before, float now) { target->rotation += degrees * (now - before); }};
+    return {node, seconds, [target = node.Get(), degrees](float before, float now) {
+                target->rotation += degrees * (now - before);
+            }};
 }
 
 Tween ShakeRotation(NodeRef node, float degrees, double seconds, int swingsPerSecond) {
     return Swing(node, kRotation, degrees, seconds, swingsPerSecond);
 }
 
-Tween FadeTo(NodeRef node, float alpha, double seconds) { return Toward(node, kAlpha, alpha, seconds); }
+Tween FadeTo(NodeRef node, float alpha, double seconds) {
+    return Toward(node, kAlpha, alpha, seconds);
+}
 
-Tween TintTo(NodeRef node, Colour colour, double seconds) { return Toward(node, kColour, colour, seconds); }
+Tween TintTo(NodeRef node, Colour colour, double seconds) {
+    return Toward(node, kColour, colour, seconds);
+}
 
-Tween FadeGroupTo(NodeRef node, float alpha, double seconds) { return Toward(node, kGroupAlpha, alpha, seconds); }
+Tween FadeGroupTo(NodeRef node, float alpha, double seconds) {
+    return Toward(node, kGroupAlpha, alpha, seconds);
+}
 
-Tween FillTo(NodeRef node, float fill, double seconds) { return Toward(node, kFill, fill, seconds); }
+Tween FillTo(NodeRef node, float fill, double seconds) {
+    return Toward(node, kFill, fill, seconds);
+}
 
 void StopTweens(const NodeRef& node) {
     if (!node)

@@ -6,7 +6,8 @@
 /// The steps that tweens are made of. Each starts from the value that it finds when its turn comes,
 /// and eases out unless it says otherwise:
 ///
-///     Play(Sequence(Wait(0.2), Together(ScaleTo(icon, 2, 0.3), FadeTo(icon, 0, 0.3))).Then([this] { Hide(); }));
+///     Play(Sequence(Wait(0.2), Together(ScaleTo(icon, 2, 0.3), FadeTo(icon, 0, 0.3))).Then([this] { Hide();
+///     }));
 namespace hearthside {
 
 /// Jump heights and curve offsets that go with a world position are counted in these, in canvas units.

@@ -28,12 +28,13 @@ TaskHandle Object::After(double seconds, Callback call) {
 }
 
 TaskHandle Object::Every(double firstAfter, double period, Callback call) {
-    return Time().Schedule(this, firstAfter, period, [this, generation = m_callGeneration, call = std::move(call)] {
-        if (generation != m_callGeneration)
-            return false;
-        call();
-        return true;
-    });
+    return Time().Schedule(this, firstAfter, period,
+                           [this, generation = m_callGeneration, call = std::move(call)] {
+                               if (generation != m_callGeneration)
+                                   return false;
+                               call();
+                               return true;
+                           });
 }
 
 TaskHandle Object::Play(Tween tween) {

@@ -1,5 +1,7 @@
 #include "engine/core/Preferences.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"

@@ -18,7 +18,9 @@ public:
     }
 
     /// From 0 to `count` - 1; 0 when `count` is not positive.
-    int Below(int count) { return count > 0 ? static_cast<int>(Next() % static_cast<std::uint64_t>(count)) : 0; }
+    int Below(int count) {
+        return count > 0 ? static_cast<int>(Next() % static_cast<std::uint64_t>(count)) : 0;
+    }
     /// Both ends included.
     int Int(int lowest, int highest) { return lowest + Below(highest - lowest + 1); }
     float Float(float lowest, float highest) {

@@ -21,8 +21,8 @@ public:
     template <std::derived_from<T> U>
     Ref(U& object) : Ref(&object) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::derived_from<U, T>)
-    Ref(const Ref<U>& other) : m_object(other.Get()), m_isAlive(other.m_isAlive) {}
+    requires(!std::same_as<U, T> && std::derived_from<U, T>) Ref(const Ref<U>& other)
+        : m_object(other.Get()), m_isAlive(other.m_isAlive) {}
 
     explicit operator bool() const { return m_isAlive && *m_isAlive; }
     /// Null when the reference tests false.

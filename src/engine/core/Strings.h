@@ -21,7 +21,8 @@ template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(static_cast<double>(number)))
+    if (error != std::errc{} || end != text.data() + text.size() ||
+        !std::isfinite(static_cast<double>(number)))
         return std::nullopt;
     return number;
 }

@@ -37,7 +37,8 @@ std::shared_ptr<const Archive> Archive::Open(const std::filesystem::path& path) 
     return archive;
 }
 
-Archive::Archive(std::string source, std::string mountPoint) : m_source(std::move(source)), m_mountPoint(std::move(mountPoint)) {}
+Archive::Archive(std::string source, std::string mountPoint)
+    : m_source(std::move(source)), m_mountPoint(std::move(mountPoint)) {}
 
 Archive::~Archive() {
     PHYSFS_unmount(m_source.c_str());
@@ -48,7 +49,8 @@ std::string Archive::MountedPath(std::string_view path) const {
 }
 
 std::optional<std::string> Archive::Read(std::string_view path) const {
-    const std::unique_ptr<PHYSFS_File, int (*)(PHYSFS_File*)> file(PHYSFS_openRead(MountedPath(path).c_str()), PHYSFS_close);
+    const std::unique_ptr<PHYSFS_File, int (*)(PHYSFS_File*)> file(PHYSFS_openRead(MountedPath(path).c_str()),
+                                                                   PHYSFS_close);
     const PHYSFS_sint64 length = file ? PHYSFS_fileLength(file.get()) : -1;
     if (length < 0 || length > kLargestFile)
         return std::nullopt;
@@ -63,7 +65,8 @@ bool Archive::Has(std::string_view path) const {
 }
 
 std::vector<std::string> Archive::List(std::string_view folder) const {
-    const std::unique_ptr<char*, void (*)(void*)> names(PHYSFS_enumerateFiles(MountedPath(folder).c_str()), PHYSFS_freeList);
+    const std::unique_ptr<char*, void (*)(void*)> names(PHYSFS_enumerateFiles(MountedPath(folder).c_str()),
+                                                        PHYSFS_freeList);
     std::vector<std::string> paths;
     for (char** name = names.get(); name && *name; ++name) {
         const std::string path = folder.empty() ? *name : fmt::format("{}/{}", folder, *name);

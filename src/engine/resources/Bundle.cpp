@@ -16,12 +16,14 @@ Sprite Numbered(Picture picture) {
 }
 
 std::function<std::string()> ReaderOf(std::shared_ptr<const Archive> archive, std::string file) {
-    return [archive = std::move(archive), file = std::move(file)] { return archive->Read(file).value_or(""); };
+    return
+        [archive = std::move(archive), file = std::move(file)] { return archive->Read(file).value_or(""); };
 }
 
 }  // namespace
 
-Bundle::Bundle(std::string name, std::vector<std::shared_ptr<const Archive>> archives, const Pieces& pieces, Bundle* common)
+Bundle::Bundle(std::string name, std::vector<std::shared_ptr<const Archive>> archives, const Pieces& pieces,
+               Bundle* common)
     : m_name(std::move(name)), m_archives(std::move(archives)), m_pieces(pieces), m_common(common) {
     std::erase(m_archives, nullptr);
 }
@@ -46,7 +48,9 @@ void Bundle::ReadPictureIndex() {
             for (std::size_t i = 0; i < std::min(words.size(), numbers.size()); ++i)
                 numbers[i] = ParseNumber<float>(words[i]).value_or(0);
             const auto [width, height, left, top, right, bottom] = numbers;
-            m_sprites->try_emplace(path, Numbered({.path = path, .size = {width, height}, .slice = {left, top, right, bottom},
+            m_sprites->try_emplace(path, Numbered({.path = path,
+                                                   .size = {width, height},
+                                                   .slice = {left, top, right, bottom},
                                                    .readFile = ReaderOf(archive, path + ".png")}));
         }
     }
@@ -71,7 +75,8 @@ std::vector<Sprite> Bundle::SpritesUnder(std::string_view prefix) {
     if (!m_sprites)
         ReadPictureIndex();
     std::vector<Sprite> sprites;
-    for (auto at = m_sprites->lower_bound(prefix); at != m_sprites->end() && at->first.starts_with(prefix); ++at)
+    for (auto at = m_sprites->lower_bound(prefix); at != m_sprites->end() && at->first.starts_with(prefix);
+         ++at)
         sprites.push_back(at->second);
     return sprites;
 }
@@ -91,7 +96,8 @@ std::shared_ptr<const Template> Bundle::Compile(std::string_view path) {
         ReportProblem("{}", root.Reason());
         return nullptr;
     }
-    return std::make_shared<const Template>(std::string(path), *root, [this](std::string_view sprite) { return FindSprite(sprite); });
+    return std::make_shared<const Template>(std::string(path), *root,
+                                            [this](std::string_view sprite) { return FindSprite(sprite); });
 }
 
 std::shared_ptr<const Template> Bundle::LoadTemplate(std::string_view path) {

@@ -15,7 +15,8 @@ class Template;
 class Bundle {
 public:
     /// `archives` are searched in order. A template's picture that the bundle lacks comes from `common`.
-    Bundle(std::string name, std::vector<std::shared_ptr<const Archive>> archives, const Pieces& pieces, Bundle* common);
+    Bundle(std::string name, std::vector<std::shared_ptr<const Archive>> archives, const Pieces& pieces,
+           Bundle* common);
 
     /// These give null, and report a problem once, for what is missing.
     Sprite LoadSprite(std::string_view path);

@@ -18,7 +18,8 @@ std::shared_ptr<const Archive> OpenOverlay(const std::filesystem::path& folder) 
 Resources::Resources(std::filesystem::path content, const std::filesystem::path& appData)
     : m_content(std::move(content)),
       m_pieces([this](const std::string& path) { return m_common.FindElements(path); }),
-      m_common("Resources", {OpenOverlay(appData / "Resources"), Archive::Open(m_content / "Resources")}, m_pieces, nullptr),
+      m_common("Resources", {OpenOverlay(appData / "Resources"), Archive::Open(m_content / "Resources")},
+               m_pieces, nullptr),
       m_scenes("scenes", {Archive::Open(m_content / "scenes")}, m_pieces, &m_common) {
     const Bundle pieces("pieces", {Archive::Open(m_content / "pieces")}, m_pieces, nullptr);
     for (const std::string& path : pieces.List(".xml")) {

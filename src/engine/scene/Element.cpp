@@ -36,7 +36,8 @@ std::vector<Element> ChildrenOf(pugi::xml_node parent, LineCounter& lines, int d
     for (const pugi::xml_node node : parent.children()) {
         if (node.type() != pugi::node_element || depth > kDeepestNesting)
             continue;
-        Element& element = elements.emplace_back(Element{.tag = node.name(), .where = lines.Where(node.offset_debug())});
+        Element& element =
+            elements.emplace_back(Element{.tag = node.name(), .where = lines.Where(node.offset_debug())});
         for (const pugi::xml_attribute attribute : node.attributes())
             element.attributes.emplace_back(attribute.name(), attribute.value());
         element.children = ChildrenOf(node, lines, depth + 1);
@@ -72,7 +73,8 @@ Result<std::vector<Element>> ParseElements(std::string_view xml, std::string_vie
 /// The writing out of one file.
 class Pieces::Expansion {
 public:
-    Expansion(const Pieces& shared, const std::vector<Element>& file, int depth) : m_shared(shared), m_file(file), m_depth(depth) {}
+    Expansion(const Pieces& shared, const std::vector<Element>& file, int depth)
+        : m_shared(shared), m_file(file), m_depth(depth) {}
 
     Element Root() {
         std::vector<Element> roots;
@@ -148,7 +150,8 @@ private:
             out.push_back(std::move(element));
     }
 
-    void Repeat(const Element& repeat, const std::vector<Element>& body, Scope scope, std::vector<Element>& out) {
+    void Repeat(const Element& repeat, const std::vector<Element>& body, Scope scope,
+                std::vector<Element>& out) {
         const int first = ParseNumber<int>(repeat.Get("from")).value_or(0);
         const int count = ParseNumber<int>(repeat.Get("count")).value_or(0);
         for (int i = first; i < first + count; ++i) {

@@ -116,7 +116,9 @@ struct FieldKind<Ref<T>> {
         }
     }
     static FieldSetter<Ref<T>> Compile(std::string_view text, Binder& binder) {
-        return [place = binder.FindNodes(text).front()](Ref<T>& field, InstanceNodes nodes) { field = On(*nodes[place]); };
+        return [place = binder.FindNodes(text).front()](Ref<T>& field, InstanceNodes nodes) {
+            field = On(*nodes[place]);
+        };
     }
     static Ref<T> Clone(const Ref<T>& value, const CloneMap& copies) { return copies.Of(value.Get()); }
 };

@@ -105,7 +105,8 @@ int Node::SiblingIndex() const {
     if (!m_parent)
         return 0;
     const auto& siblings = m_parent->m_children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
+                            siblings.begin());
 }
 
 void Node::SetSiblingIndex(int index) {
@@ -113,7 +114,8 @@ void Node::SetSiblingIndex(int index) {
         return;
     Node* parent = m_parent;
     std::unique_ptr<Node> self = Detach();
-    parent->m_children.insert(parent->m_children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
+    parent->m_children.insert(parent->m_children.begin() + std::clamp(index, 0, parent->ChildCount()),
+                              std::move(self));
     m_parent = parent;
 }
 
@@ -206,7 +208,8 @@ void Node::Retire() {
 }
 
 Vec2 Node::Size() const {
-    return m_parent && anchorMin != anchorMax ? m_parent->Size() * (anchorMax - anchorMin) + sizeDelta : sizeDelta;
+    return m_parent && anchorMin != anchorMax ? m_parent->Size() * (anchorMax - anchorMin) + sizeDelta
+                                              : sizeDelta;
 }
 
 Rect Node::Area() const {

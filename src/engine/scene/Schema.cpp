@@ -48,7 +48,8 @@ int Schema::IndexOf(std::string_view word, const std::vector<std::string_view>& 
     return static_cast<int>(found - words.begin());
 }
 
-ComponentType::ComponentType(std::string_view name, std::type_index type, std::unique_ptr<Component> (*make)(), void (*describe)(Schema&))
+ComponentType::ComponentType(std::string_view name, std::type_index type,
+                             std::unique_ptr<Component> (*make)(), void (*describe)(Schema&))
     : m_name(name), m_make(make) {
     describe(m_schema);
     Catalogue& catalogue = TheCatalogue();

@@ -38,7 +38,8 @@ public:
         FieldEntry& field = Add(std::move(name), member);
         field.isLink = FieldKind<T>::kIsLink;
         field.compile = [member](std::string_view text, Binder& binder) -> Setter {
-            return [member, set = FieldKind<T>::Compile(text, binder)](Component& component, InstanceNodes nodes) {
+            return [member, set = FieldKind<T>::Compile(text, binder)](Component& component,
+                                                                       InstanceNodes nodes) {
                 set(static_cast<Class&>(component).*member, nodes);
             };
         };
@@ -61,9 +62,9 @@ public:
     FieldEntry& Choice(std::string name, Enum Class::*member, std::vector<std::string_view> words) {
         FieldEntry& field = Add(std::move(name), member);
         field.compile = [member, words](std::string_view text, Binder&) -> Setter {
-            return [member, value = static_cast<Enum>(IndexOf(text, words))](Component& component, InstanceNodes) {
-                static_cast<Class&>(component).*member = value;
-            };
+            return
+                [member, value = static_cast<Enum>(IndexOf(text, words))](
+                    Component& component, InstanceNodes) { static_cast<Class&>(component).*member = value; };
         };
         return field;
     }
@@ -82,7 +83,9 @@ public:
 
     template <class Class>
     void Handler(std::string name, void (Class::*method)()) {
-        m_handlers[std::move(name)] = [method](Component& component, int) { (static_cast<Class&>(component).*method)(); };
+        m_handlers[std::move(name)] = [method](Component& component, int) {
+            (static_cast<Class&>(component).*method)();
+        };
     }
 
     template <class Class>
@@ -102,7 +105,8 @@ private:
     FieldEntry& Add(std::string name, T Class::*member) {
         FieldEntry& field = m_fields.emplace_back(FieldEntry{.name = std::move(name)});
         field.copy = [member](const Component& from, Component& to, const CloneMap& copies) {
-            static_cast<Class&>(to).*member = FieldKind<T>::Clone(static_cast<const Class&>(from).*member, copies);
+            static_cast<Class&>(to).*member =
+                FieldKind<T>::Clone(static_cast<const Class&>(from).*member, copies);
         };
         return field;
     }
@@ -128,7 +132,8 @@ public:
     std::unique_ptr<Component> Make() const { return m_make(); }
 
 protected:
-    ComponentType(std::string_view name, std::type_index type, std::unique_ptr<Component> (*make)(), void (*describe)(Schema&));
+    ComponentType(std::string_view name, std::type_index type, std::unique_ptr<Component> (*make)(),
+                  void (*describe)(Schema&));
 
 private:
     std::string_view m_name;
@@ -141,7 +146,9 @@ template <class T>
 class Registration : public ComponentType {
 public:
     explicit Registration(std::string_view name)
-        : ComponentType(name, typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }, T::Describe) {}
+        : ComponentType(
+              name, typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+              T::Describe) {}
 };
 
 }  // namespace hearthside

@@ -24,7 +24,9 @@ Transform PosedTransform(const Node& node) {
 }  // namespace
 
 Stage::Stage(glm::ivec2 windowSize)
-    : m_windowSize(glm::max(windowSize, 1)), m_scene(std::make_unique<Node>("")), m_overlay(std::make_unique<Node>("")) {
+    : m_windowSize(glm::max(windowSize, 1)),
+      m_scene(std::make_unique<Node>("")),
+      m_overlay(std::make_unique<Node>("")) {
     m_scene->sizeDelta = m_overlay->sizeDelta = CanvasSizeFor(m_windowSize);
 }
 

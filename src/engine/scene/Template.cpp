@@ -40,7 +40,8 @@ void ParseAnchors(std::string_view text, Binder& binder, Placement& placement) {
 /// Lays out the nodes and their components first, so that any attribute can then refer to any node.
 class Template::Compiler final : public Binder {
 public:
-    Compiler(Template& result, const SpriteFinder& findSprite) : m_result(result), m_nodes(result.m_nodes), m_findSprite(findSprite) {}
+    Compiler(Template& result, const SpriteFinder& findSprite)
+        : m_result(result), m_nodes(result.m_nodes), m_findSprite(findSprite) {}
 
     void Run(const Element& root) {
         Declare(root, -1);
@@ -75,7 +76,9 @@ public:
         for (const int place : candidates) {
             for (std::size_t i = 0; i < m_nodes[place].components.size() && !words.empty(); ++i) {
                 if (const auto* handler = m_nodes[place].components[i].type->Fields().FindHandler(words[0]))
-                    return [=](InstanceNodes nodes) { return Action{*nodes[place]->Components()[i], handler, argument}; };
+                    return [=](InstanceNodes nodes) {
+                        return Action{*nodes[place]->Components()[i], handler, argument};
+                    };
             }
         }
         throw TemplateError(fmt::format("no component has the handler \"{}\"", call));
@@ -100,16 +103,20 @@ private:
         return type && type->Fields().FindField(element.tag)->compileElement;
     }
 
-    static ComponentPlan* ComponentWith(NodePlan& node, std::string_view field, std::string_view typeName = {}) {
+    static ComponentPlan* ComponentWith(NodePlan& node, std::string_view field,
+                                        std::string_view typeName = {}) {
         const auto found = std::ranges::find_if(node.components, [&](const ComponentPlan& component) {
-            return component.type->Fields().FindField(field) && (typeName.empty() || component.type->Name() == typeName);
+            return component.type->Fields().FindField(field) &&
+                   (typeName.empty() || component.type->Name() == typeName);
         });
         return found == node.components.end() ? nullptr : &*found;
     }
 
     void Declare(const Element& element, int parent) {
-        NodePlan node{parent, element.Get("name", element.Get("id", element.tag)), element.Get("id"), element.where};
-        const std::string classes = (element.tag == "node" || element.tag == "scene" ? "" : element.tag) + " " + element.Get("script");
+        NodePlan node{parent, element.Get("name", element.Get("id", element.tag)), element.Get("id"),
+                      element.where};
+        const std::string classes = (element.tag == "node" || element.tag == "scene" ? "" : element.tag) +
+                                    " " + element.Get("script");
         for (const std::string_view name : Split(classes, " ")) {
             if (const ComponentType* type = ComponentType::Named(name))
                 node.components.push_back({type});
@@ -117,7 +124,8 @@ private:
                 ReportProblem("{}: no piece or component is named \"{}\"", element.where, name);
         }
         const auto imply = [&](std::string_view field) {
-            if (const ComponentType* type = ComponentType::ImpliedBy(field); type && !ComponentWith(node, field))
+            if (const ComponentType* type = ComponentType::ImpliedBy(field);
+                type && !ComponentWith(node, field))
                 node.components.push_back({type});
         };
         for (const auto& attribute : element.attributes)
@@ -147,11 +155,15 @@ private:
             if (!IsData(child))
                 continue;
             ComponentPlan& component = *ComponentWith(node, child.tag);
-            Attempt(child, [&] { component.setters.push_back(component.type->Fields().FindField(child.tag)->compileElement(child, *this)); });
+            Attempt(child, [&] {
+                component.setters.push_back(
+                    component.type->Fields().FindField(child.tag)->compileElement(child, *this));
+            });
         }
         for (ComponentPlan& component : node.components) {
             for (const Schema::FieldEntry& field : component.type->Fields().All()) {
-                const bool isGiven = element.Find(field.name) || element.Find(fmt::format("{}.{}", component.type->Name(), field.name));
+                const bool isGiven = element.Find(field.name) ||
+                                     element.Find(fmt::format("{}.{}", component.type->Name(), field.name));
                 if (field.isLink && !isGiven && (!field.isOptional || !Search(field.name).empty()))
                     Attempt(element, [&] { component.setters.push_back(field.compile(field.name, *this)); });
             }
@@ -172,7 +184,8 @@ private:
         else if (name != "name" && name != "id" && name != "script")
             return take("at", placement.anchoredPosition) || take("size", placement.sizeDelta) ||
                    take("scale", placement.scale) || take("rotation", placement.rotation) ||
-                   take("alpha", placement.alpha) || take("touchable", placement.touchable) || take("active", node.isActive);
+                   take("alpha", placement.alpha) || take("touchable", placement.touchable) ||
+                   take("active", node.isActive);
         return true;
     }
 
@@ -180,8 +193,10 @@ private:
     void BindField(NodePlan& node, std::string_view name, std::string_view text) {
         const auto dot = name.find('.');
         const std::string_view fieldName = name.substr(dot + 1);
-        ComponentPlan* component = ComponentWith(node, fieldName, dot == std::string_view::npos ? "" : name.substr(0, dot));
-        const Schema::FieldEntry* field = component ? component->type->Fields().FindField(fieldName) : nullptr;
+        ComponentPlan* component =
+            ComponentWith(node, fieldName, dot == std::string_view::npos ? "" : name.substr(0, dot));
+        const Schema::FieldEntry* field =
+            component ? component->type->Fields().FindField(fieldName) : nullptr;
         if (!field || !field->compile)
             throw TemplateError(fmt::format("no component here has the field \"{}\"", name));
         component->setters.push_back(field->compile(text, *this));

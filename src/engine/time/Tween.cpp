@@ -11,7 +11,8 @@ constexpr double kSameInstant = 1e-7;
 
 }  // namespace
 
-Tween::Tween(Ref<Object> target, double seconds, Change change, Ease ease) : m_duration(std::max(seconds, 0.0)) {
+Tween::Tween(Ref<Object> target, double seconds, Change change, Ease ease)
+    : m_duration(std::max(seconds, 0.0)) {
     m_steps.push_back({std::move(target), 0, m_duration, std::move(change), ease});
 }
 
@@ -54,7 +55,8 @@ Tween Tween::EasedAsAWhole(Ease ease) && {
     Ref<Object> target = m_steps.front().target;
     const double seconds = m_duration;
     return {std::move(target), seconds,
-            [whole = std::move(*this)](float, float now) mutable { whole.Show(now * whole.m_duration); }, ease};
+            [whole = std::move(*this)](float, float now) mutable { whole.Show(now * whole.m_duration); },
+            ease};
 }
 
 Tween Tween::Delayed(double seconds) && {
@@ -94,11 +96,13 @@ void Tween::Show(double time) {
         if (step.isDone || elapsed < -kSameInstant)
             continue;
         const bool isInstant = step.duration <= kSameInstant;
-        const bool waitsForCall = nextCall && i >= nextCall->stepsBefore && step.start > nextCall->time - kSameInstant;
+        const bool waitsForCall =
+            nextCall && i >= nextCall->stepsBefore && step.start > nextCall->time - kSameInstant;
         if (waitsForCall || (!isInstant && elapsed < kSameInstant))
             continue;
         step.isDone = elapsed >= step.duration - kSameInstant;
-        const float now = step.isDone ? 1 : hearthside::Eased(step.ease, static_cast<float>(elapsed / step.duration));
+        const float now =
+            step.isDone ? 1 : hearthside::Eased(step.ease, static_cast<float>(elapsed / step.duration));
         if (step.target)
             Guard([&] { step.change(step.shown, now); });
         step.shown = now;

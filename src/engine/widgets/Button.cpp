@@ -28,7 +28,8 @@ void Button::Adjust(DrawState& state) const {
     if (isFlat || (interactable && !m_isPressed && !m_isHovered))
         return;
     const Look look = !interactable ? kDisabled : m_isPressed ? kPressed : kHovered;
-    state.toWindow = state.toWindow * Transform::Of(GetNode().Area().Centre() * (1 - look.scale), 0, Vec2{look.scale});
+    state.toWindow =
+        state.toWindow * Transform::Of(GetNode().Area().Centre() * (1 - look.scale), 0, Vec2{look.scale});
     state.tint = state.tint * Colour{look.brightness, look.brightness, look.brightness, 1};
 }
 

@@ -139,7 +139,8 @@ void Image::DrawWithin(const Rect& visible, const DrawState& state, DrawList& li
         const Vec2 high = fractions.At((shown.max - whole.min) / whole.Size());
         const Rect& region = sprite ? sprite->region : kUnitRect;
         const Rect source{region.At({low.x, 1 - high.y}), region.At({high.x, 1 - low.y})};
-        list.commands.push_back({sprite, {}, state.toWindow, shown, source, colour * state.tint, blend, state.clip});
+        list.commands.push_back(
+            {sprite, {}, state.toWindow, shown, source, colour * state.tint, blend, state.clip});
     };
     if (!sprite || fit || cover || sprite->slice == Borders{})
         return addQuad(PictureArea(), kUnitRect);
@@ -162,8 +163,8 @@ bool Image::Hits(Vec2 point) const {
         return true;
     const Rect area = PictureArea();
     const Vec2 fraction = (point - area.min) / area.Size();
-    return area.Contains(point) &&
-           App().GetHost().graphics.AlphaAt(*sprite, sprite->region.At({fraction.x, 1 - fraction.y})) >= hitAlpha;
+    return area.Contains(point) && App().GetHost().graphics.AlphaAt(
+                                       *sprite, sprite->region.At({fraction.x, 1 - fraction.y})) >= hitAlpha;
 }
 
 }  // namespace hearthside

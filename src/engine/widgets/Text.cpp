@@ -40,16 +40,18 @@ void Text::SetText(std::string text) {
 }
 
 const TextLayout& Text::Layout() {
-    const TextLayout::Style style{GetNode().Area(), fontSize, lineSpacing, align, verticalAlign, wraps, shrinks, hasTags};
+    const TextLayout::Style style{GetNode().Area(), fontSize, lineSpacing, align,
+                                  verticalAlign,    wraps,    shrinks,     hasTags};
     if (!m_layout || m_layout->GetStyle() != style)
         m_layout.emplace(m_text, style, App().GetHost().fonts);
     return *m_layout;
 }
 
 bool Text::Overflows() {
-    return !m_text.empty() && (!Layout().Fits() || std::ranges::any_of(Layout().Letters(), [](const auto& letter) {
-        return !IsBlank(letter.code) && !App().GetHost().fonts.HasGlyph(letter.code);
-    }));
+    return !m_text.empty() &&
+           (!Layout().Fits() || std::ranges::any_of(Layout().Letters(), [](const auto& letter) {
+               return !IsBlank(letter.code) && !App().GetHost().fonts.HasGlyph(letter.code);
+           }));
 }
 
 void Text::Draw(const DrawState& state, DrawList& list) {
@@ -59,7 +61,8 @@ void Text::Draw(const DrawState& state, DrawList& list) {
     if ((state.toWindow * layout.Extent()).Intersection(state.clip).IsEmpty())
         return;
     const int count = static_cast<int>(layout.Letters().size());
-    const auto letters = std::span(layout.Letters()).first(std::clamp(visibleLetters.value_or(count), 0, count));
+    const auto letters =
+        std::span(layout.Letters()).first(std::clamp(visibleLetters.value_or(count), 0, count));
 
     const auto drawLetters = [&](bool asOutline) {
         for (const TextLayout::Letter& letter : letters) {

@@ -23,9 +23,11 @@ bool IsUnspaced(char32_t code) {
 }
 
 bool CanBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst = U" ,.!?:;)、。，．！？：；）」』】〜ー…ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    constexpr std::u32string_view kNeverFirst =
+        U" ,.!?:;)、。，．！？：；）」』】〜ー…ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
     constexpr std::u32string_view kNeverLast = U"(（「『【";
-    if (kNeverFirst.find(after) != std::u32string_view::npos || kNeverLast.find(before) != std::u32string_view::npos)
+    if (kNeverFirst.find(after) != std::u32string_view::npos ||
+        kNeverLast.find(before) != std::u32string_view::npos)
         return false;
     return before == ' ' || before == '-' || IsUnspaced(before) || IsUnspaced(after);
 }
@@ -37,8 +39,9 @@ TextLayout::TextLayout(std::string_view text, const Style& style, Fonts& fonts) 
     for (std::size_t i = 0; i < m_letters.size(); ++i) {
         Letter& letter = m_letters[i];
         if (letter.code != '\n')
-            letter.advance = letter.size * fonts.Advance(letter.code == U'\u00a0' ? ' ' : letter.code,
-                                                         i + 1 < m_letters.size() ? m_letters[i + 1].code : 0);
+            letter.advance =
+                letter.size * fonts.Advance(letter.code == U'\u00a0' ? ' ' : letter.code,
+                                            i + 1 < m_letters.size() ? m_letters[i + 1].code : 0);
     }
     std::vector<Line> lines = BreakLines();
     while (!m_fits && m_style.shrinks && m_shrink * kShrinkStep >= kSmallestShrink) {
@@ -66,7 +69,8 @@ void TextLayout::ReadLetters(std::u32string_view text) {
         return true;
     };
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto close = m_style.hasTags && text[at] == '<' ? text.find('>', at) : std::u32string_view::npos;
+        const auto close =
+            m_style.hasTags && text[at] == '<' ? text.find('>', at) : std::u32string_view::npos;
         if (close != std::u32string_view::npos && applyTag(EncodeUtf8(text.substr(at + 1, close - at - 1))))
             at = close;
         else if (text[at] >= ' ' || text[at] == '\n')
@@ -136,7 +140,8 @@ void TextLayout::Place(const std::vector<Line>& lines) {
 
     float top = m_extent.max.y;
     for (const Line& line : lines) {
-        Vec2 pen{corner.x + (size.x - line.width) * across, top - line.fontSize * (kLineHeight / 2 + kBaselineDrop)};
+        Vec2 pen{corner.x + (size.x - line.width) * across,
+                 top - line.fontSize * (kLineHeight / 2 + kBaselineDrop)};
         for (std::size_t i = line.begin; i < line.end; ++i) {
             m_letters[i].pen = pen;
             pen.x += m_letters[i].advance * m_shrink;
