@@ -29,7 +29,8 @@ public:
     Result<> FillRoot(const DataType& type, void* record) {
         const Object* root = Resolve(m_graph.root, Object::Kind::Instance);
         const auto isPresent = [&](const Member& member) { return !IsNull(root->MemberNamed(member.name)); };
-        if (root && Require(std::ranges::any_of(std::get<Record>(type.shape).members, isPresent), "holds something else"))
+        if (root && Require(std::ranges::any_of(std::get<Record>(type.shape).members, isPresent),
+                            "holds something else"))
             Fill(type, record, m_graph.root);
         return m_failure ? Result<>(*m_failure) : Result<>();
     }
@@ -128,7 +129,8 @@ private:
                 FillLiteral(key, pair->MemberNamed("key"));
                 element = &pair->MemberNamed("value");
             }
-            collection.add(target, index, key, [&](void* added) { Fill(collection.elementType(), added, *element); });
+            collection.add(target, index, key,
+                           [&](void* added) { Fill(collection.elementType(), added, *element); });
         }
     }
 
@@ -139,7 +141,8 @@ private:
             return object ? object->values : std::span<const Value>();
         const Object* items = Resolve(object->MemberNamed("_items"), Object::Kind::Array);
         const auto* size = As<std::int64_t>(object->MemberNamed("_size"));
-        if (!items || !size || !Require(*size >= 0 && *size <= std::ssize(items->values), "has an impossible size"))
+        if (!items || !size ||
+            !Require(*size >= 0 && *size <= std::ssize(items->values), "has an impossible size"))
             return {};
         return std::span(items->values).first(*size);
     }

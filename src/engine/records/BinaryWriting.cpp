@@ -17,7 +17,8 @@ using nrbf::RecordType;
 constexpr std::int32_t kRootId = 1;
 constexpr std::int32_t kLibraryId = 2;
 constexpr std::int32_t kNoHeaders = -1;
-constexpr std::string_view kCoreLibrary = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr std::string_view kCoreLibrary =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 /// A type as the stream declares it.
 struct StreamType {
@@ -60,7 +61,8 @@ public:
     explicit StreamWriter(std::string_view library) : m_library(library) {}
 
     std::string Write(const Record& root, const void* value) {
-        Put(RecordType::SerializedStreamHeader, kRootId, kNoHeaders, nrbf::kMajorVersion, nrbf::kMinorVersion);
+        Put(RecordType::SerializedStreamHeader, kRootId, kNoHeaders, nrbf::kMajorVersion,
+            nrbf::kMinorVersion);
         Put(RecordType::BinaryLibrary, kLibraryId);
         PutText(m_library);
         PutRecord(kRootId, root, value);
@@ -74,8 +76,10 @@ private:
     StreamType Generic(std::string_view name, std::initializer_list<StreamType> arguments) const {
         std::vector<std::string> qualified;
         for (const StreamType& argument : arguments)
-            qualified.push_back(fmt::format("[{}, {}]", argument.name, argument.binary == BinaryType::Class ? m_library : kCoreLibrary));
-        return {BinaryType::SystemClass, fmt::format("System.Collections.Generic.{}`{}[{}]", name, qualified.size(), fmt::join(qualified, ","))};
+            qualified.push_back(fmt::format("[{}, {}]", argument.name,
+                                            argument.binary == BinaryType::Class ? m_library : kCoreLibrary));
+        return {BinaryType::SystemClass, fmt::format("System.Collections.Generic.{}`{}[{}]", name,
+                                                     qualified.size(), fmt::join(qualified, ","))};
     }
 
     StreamType StreamTypeOf(const DataType& type, Storage storage = {}) const {
@@ -183,12 +187,15 @@ private:
 
     void PutArray(std::int32_t id, const Collection& array, const void* value) {
         PutArrayHeader(id, StreamTypeOf(array.elementType()), static_cast<std::int32_t>(array.size(value)));
-        array.forEach(value, [&](std::string_view, const void* element) { PutValue(array.elementType(), element); });
+        array.forEach(value,
+                      [&](std::string_view, const void* element) { PutValue(array.elementType(), element); });
     }
 
     void PutList(std::int32_t id, const StreamType& type, const Collection& list, const void* value) {
         const auto size = static_cast<std::int32_t>(list.size(value));
-        PutClass(id, type, {{"_items", ArrayOf(StreamTypeOf(list.elementType()))}, {"_size", kInt}, {"_version", kInt}});
+        PutClass(
+            id, type,
+            {{"_items", ArrayOf(StreamTypeOf(list.elementType()))}, {"_size", kInt}, {"_version", kInt}});
         PutReference([this, &list, value](std::int32_t itemsId) { PutArray(itemsId, list, value); });
         Put(size, size);
     }
@@ -197,11 +204,16 @@ private:
         const auto size = static_cast<std::int32_t>(map.size(value));
         const StreamType comparer = Generic("GenericEqualityComparer", {kString});
         const StreamType pair = Generic("KeyValuePair", {kString, StreamTypeOf(map.elementType())});
-        PutClass(id, type, {{"Version", kInt}, {"Comparer", comparer}, {"HashSize", kInt}, {"KeyValuePairs", ArrayOf(pair)}});
+        PutClass(id, type,
+                 {{"Version", kInt},
+                  {"Comparer", comparer},
+                  {"HashSize", kInt},
+                  {"KeyValuePairs", ArrayOf(pair)}});
         Put(size);
         PutReference([this, comparer](std::int32_t comparerId) { PutClass(comparerId, comparer, {}); });
         Put(size);
-        PutReference([this, pair, &map, value](std::int32_t pairsId) { PutPairs(pairsId, pair, map, value); });
+        PutReference(
+            [this, pair, &map, value](std::int32_t pairsId) { PutPairs(pairsId, pair, map, value); });
     }
 
     /// Pairs are value types: they stand inside their array, under negative ids.

@@ -88,7 +88,8 @@ private:
         Require(Read<RecordType>() == RecordType::SerializedStreamHeader, "there is no stream header");
         m_graph.root.id = Read<std::int32_t>();
         Read<std::int32_t>();  // The id of a remote call's headers.
-        Require(Read<std::int32_t>() == kMajorVersion && Read<std::int32_t>() == kMinorVersion, "the version is unknown");
+        Require(Read<std::int32_t>() == kMajorVersion && Read<std::int32_t>() == kMinorVersion,
+                "the version is unknown");
     }
 
     /// Passes over the library names that may come before any record.
@@ -113,7 +114,8 @@ private:
         case PrimitiveType::Int64: return Read<std::int64_t>();
         case PrimitiveType::Single: return double{Read<float>()};
         case PrimitiveType::Double: return Read<double>();
-        case PrimitiveType::DateTime: return DateTime{static_cast<std::int64_t>(Read<std::uint64_t>() & kTicksMask)};
+        case PrimitiveType::DateTime:
+            return DateTime{static_cast<std::int64_t>(Read<std::uint64_t>() & kTicksMask)};
         case PrimitiveType::UInt64:
         case PrimitiveType::TimeSpan: Read<std::uint64_t>(); break;
         case PrimitiveType::Decimal: ReadText(); break;
@@ -129,7 +131,10 @@ private:
         case BinaryType::Primitive: return Read<PrimitiveType>();
         case BinaryType::PrimitiveArray: Read<PrimitiveType>(); break;
         case BinaryType::SystemClass: ReadText(); break;
-        case BinaryType::Class: ReadText(); Read<std::int32_t>(); break;
+        case BinaryType::Class:
+            ReadText();
+            Read<std::int32_t>();
+            break;
         default: Require(type <= BinaryType::PrimitiveArray, "a member's type is unknown");
         }
         return std::nullopt;
@@ -166,7 +171,8 @@ private:
 
     const ClassLayout& ReadLayout(std::int32_t id, bool hasLibrary) {
         ReadText();  // The class's name.
-        std::vector<std::string_view> names(ReadCount(std::min<std::int64_t>(kMaxMembers, std::ssize(m_rest))));
+        std::vector<std::string_view> names(
+            ReadCount(std::min<std::int64_t>(kMaxMembers, std::ssize(m_rest))));
         for (std::string_view& name : names)
             name = ReadText();
         ClassLayout layout;
@@ -182,12 +188,15 @@ private:
 
     Object ReadInstance(const ClassLayout& layout, int depth) {
         const auto encodingAt = [&](std::size_t index) { return layout.encodings[index]; };
-        return {Object::Kind::Instance, layout.names, ReadValues(std::ssize(layout.encodings), depth, encodingAt)};
+        return {Object::Kind::Instance, layout.names,
+                ReadValues(std::ssize(layout.encodings), depth, encodingAt)};
     }
 
     Object ReadInstanceOfKnownClass(int depth) {
         const auto layout = m_layouts.find(Read<std::int32_t>());
-        return Require(layout != m_layouts.end(), "an object's class is unknown") ? ReadInstance(layout->second, depth) : Object{};
+        return Require(layout != m_layouts.end(), "an object's class is unknown")
+                   ? ReadInstance(layout->second, depth)
+                   : Object{};
     }
 
     Object ReadElements(int count, Encoding encoding, int depth) {
@@ -220,7 +229,9 @@ private:
             const int count = ReadCount(m_valuesLeft);
             return ReadElements(count, Read<PrimitiveType>(), depth);
         }
-        default: Require(false, fmt::format("a record of type {} is out of place", static_cast<int>(type))); return {};
+        default:
+            Require(false, fmt::format("a record of type {} is out of place", static_cast<int>(type)));
+            return {};
         }
     }
 

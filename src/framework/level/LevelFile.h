@@ -11,6 +11,9 @@ namespace hearthside {
 /// The resource path of a level's file: "maps/map12".
 std::string LevelPath(int number);
 
+/// The level of that number from the resources, where the editor's files come before the shipped ones.
+Result<MapData> LoadLevel(int number);
+
 /// Reads a level file, with or without a byte-order mark. What it gives has passed `CheckLevel`.
 Result<MapData> ParseLevel(std::string_view text);
 

@@ -61,13 +61,16 @@ void KeepWhatIsLocal(SaveData& cloud, const SaveData& local) {
 Json ToCloudCopy(SaveData save) {
     for (RoomData* room : RoomsOf(save.gameProgress))
         room->DictToList();
-    return {{"gameData", ToJson(save.gameProgress)}, {"walletData", ToJson(save.walletData)}, {"singleData", ToJson(save.singleData)}};
+    return {{"gameData", ToJson(save.gameProgress)},
+            {"walletData", ToJson(save.walletData)},
+            {"singleData", ToJson(save.singleData)}};
 }
 
 Result<SaveData> FromCloudCopy(const Json& copy, const SaveData& local) {
     SaveData cloud;
-    for (const Result<>& step : {ReadChild(copy, "walletData", cloud.walletData), ReadChild(copy, "gameData", cloud.gameProgress),
-                                 ReadChild(copy, "singleData", cloud.singleData), RebuildSteps(cloud.gameProgress)}) {
+    for (const Result<>& step :
+         {ReadChild(copy, "walletData", cloud.walletData), ReadChild(copy, "gameData", cloud.gameProgress),
+          ReadChild(copy, "singleData", cloud.singleData), RebuildSteps(cloud.gameProgress)}) {
         if (!step)
             return Failure{step.Reason()};
     }

@@ -40,7 +40,8 @@ void Lives::AddUnlimited(int seconds) {
         m_single.unlimitTime = m_now;
         m_single.unlimitNum = 0;
     }
-    m_single.unlimitNum = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{m_single.unlimitNum} + seconds, 0, kMaxSavedNumber));
+    m_single.unlimitNum = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{m_single.unlimitNum} + seconds, 0, kMaxSavedNumber));
 }
 
 void Lives::EndUnlimited() {

@@ -38,7 +38,8 @@ Result<SaveData> SaveFile::Read(DateTime now) const {
     if (error == std::errc::no_such_file_or_directory)
         return SaveData::FirstRun(now);
     if (error || size > kMaxFileSize)
-        return Failure{fmt::format("{}: {}", m_path.string(), error ? error.message() : "too large for a save")};
+        return Failure{
+            fmt::format("{}: {}", m_path.string(), error ? error.message() : "too large for a save")};
 
     const Result<std::string> bytes = ReadFile(m_path);
     if (!bytes)

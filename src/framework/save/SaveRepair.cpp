@@ -19,7 +19,8 @@ constexpr int kLastFestivalRoom = 2;
 constexpr DateTime kLatestTime{315'537'897'599 * DateTime::kTicksPerSecond};
 
 template <class Number>
-void Clamp(Number& number, std::type_identity_t<Number> least, std::type_identity_t<Number> most = kMaxSavedNumber) {
+void Clamp(Number& number, std::type_identity_t<Number> least,
+           std::type_identity_t<Number> most = kMaxSavedNumber) {
     number = std::clamp(number, least, most);
 }
 
@@ -30,7 +31,8 @@ void ResetIfBeyond(int& index, int last) {
 }
 
 void RepairWallet(WalletData& wallet) {
-    for (int* amount : {&wallet.gold, &wallet.diamond, &wallet.energy, &wallet.festivalGold, &wallet.minigardenMilk, &wallet.this_level_lose_num})
+    for (int* amount : {&wallet.gold, &wallet.diamond, &wallet.energy, &wallet.festivalGold,
+                        &wallet.minigardenMilk, &wallet.this_level_lose_num})
         Clamp(*amount, 0);
     for (int& count : wallet.toolNums)
         Clamp(count, 0);
@@ -41,22 +43,26 @@ void RepairWallet(WalletData& wallet) {
 
 void RepairClaims(std::vector<int>& levels) {
     std::set<int> seen;
-    std::erase_if(levels, [&](int level) { return level < 0 || level > kLastPassLevel || !seen.insert(level).second; });
+    std::erase_if(
+        levels, [&](int level) { return level < 0 || level > kLastPassLevel || !seen.insert(level).second; });
 }
 
 void RepairSingle(SingleData& single) {
-    for (int* count : {&single.storySection, &single.unlimitNum, &single.videoNum, &single.videoPumpkinNum, &single.packCountTime,
-                       &single.passExp, &single.passPlayCount, &single.passStartDay, &single.warnParkBuyCount, &single.luckyParkBuyCount,
-                       &single.openSummerTime, &single.total_login_day, &single.total_login_num, &single.reward_highads_fail,
+    for (int* count : {&single.storySection, &single.unlimitNum, &single.videoNum, &single.videoPumpkinNum,
+                       &single.packCountTime, &single.passExp, &single.passPlayCount, &single.passStartDay,
+                       &single.warnParkBuyCount, &single.luckyParkBuyCount, &single.openSummerTime,
+                       &single.total_login_day, &single.total_login_num, &single.reward_highads_fail,
                        &single.reward_mediumads_fail})
         Clamp(*count, 0);
-    for (int* countOrOff : {&single.winCount, &single.is_open_app_day, &single.today_first_open, &single.is_IAP_player, &single.is_buy_noads})
+    for (int* countOrOff : {&single.winCount, &single.is_open_app_day, &single.today_first_open,
+                            &single.is_IAP_player, &single.is_buy_noads})
         Clamp(*countOrOff, -1);
     for (int* day : {&single.videoDay, &single.videoPumpkinDay, &single.dailyDay})
         Clamp(*day, -1, kLastDayOfYear);
     for (std::int64_t* seconds : {&single.lastTime, &single.unlimitTime, &single.packTime})
         Clamp(*seconds, -1, kLatestTime.Seconds());
-    for (DateTime* time : {&single.life_login_time, &single.cache_interval_reward, &single.cache_interval_inter, &single.last_iap_time})
+    for (DateTime* time : {&single.life_login_time, &single.cache_interval_reward,
+                           &single.cache_interval_inter, &single.last_iap_time})
         Clamp(*time, {}, kLatestTime);
 
     ResetIfBeyond(single.languageId, kLastLanguage);
