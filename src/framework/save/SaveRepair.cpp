@@ -88,11 +88,19 @@ void RepairRooms(std::vector<Level>& chapters) {
     }
 }
 
-/// Records are appended as rooms are entered, so a position further out would get another room's record.
+/// Records are appended as rooms are entered, so a position is that of a record or the next one. Any further
+/// out would get another room's record; it falls back to the last room entered, and so skips none.
 void ClampToRecords(int& chapter, int& room, const std::vector<Level>& records) {
     const int chapters = std::ssize(records);
-    Clamp(chapter, 0, chapters);
-    Clamp(room, 0, chapter < chapters ? std::ssize(records[chapter].roomDatas) : 0);
+    if (chapter > chapters) {
+        chapter = chapters - 1;
+        room = kMaxSavedNumber;
+    }
+    Clamp(chapter, 0);
+    const int rooms = chapter < chapters ? std::ssize(records[chapter].roomDatas) : 0;
+    if (room > rooms)
+        room = rooms - 1;
+    Clamp(room, 0);
 }
 
 void RepairProgress(GameProgress& progress) {
