@@ -105,6 +105,15 @@ private:
         return text;
     }
 
+    /// A condition is "a==b", "a!=b", or one word, which holds unless it is empty or "false".
+    static bool Holds(std::string_view condition) {
+        for (const std::string_view sign : {"==", "!="}) {
+            if (const auto at = condition.find(sign); at != std::string_view::npos)
+                return (condition.substr(0, at) == condition.substr(at + sign.size())) == (sign == "==");
+        }
+        return !condition.empty() && condition != "false";
+    }
+
     const Element* FindPiece(const std::string& name) const {
         for (const Element& element : m_file) {
             if (element.tag == "piece" && element.Get("name") == name)
@@ -128,7 +137,7 @@ private:
         Element element{.tag = source.tag, .where = source.where};
         for (const auto& [name, written] : source.attributes) {
             std::string value = Substitute(written, scope);
-            if (name == "if" && (value.empty() || value == "false"))
+            if (name == "if" && !Holds(value))
                 return;
             // A parameter that was left empty leaves its attribute out.
             if (name != "if" && (!value.empty() || written.empty()))
