@@ -46,3 +46,14 @@ function(hearthside_layer name folder)
     target_link_libraries(${name} PUBLIC build_flags ${ARGN} INTERFACE $<TARGET_OBJECTS:${name}>)
     target_precompile_headers(${name} REUSE_FROM common_headers)
 endfunction()
+
+# A program in bin/, which finds the baked content beside it.
+function(hearthside_program name source layer)
+    add_executable(${name} ${source})
+    # Linked directly, a layer would bring its objects twice.
+    add_library(${name}_layers INTERFACE)
+    target_link_libraries(${name}_layers INTERFACE ${layer})
+    target_link_libraries(${name} PRIVATE ${name}_layers)
+    target_precompile_headers(${name} REUSE_FROM common_headers)
+    add_dependencies(${name} content)
+endfunction()

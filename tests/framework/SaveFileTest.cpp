@@ -11,7 +11,7 @@
 #include "engine/core/Files.h"
 #include "framework/PlayedSave.h"
 #include "framework/save/SaveFile.h"
-#include "support/TemporaryFolder.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace hearthside {
 namespace {

@@ -11,7 +11,7 @@
 #include "framework/save/CloudCopy.h"
 #include "framework/save/SaveFile.h"
 #include "framework/save/SaveRepair.h"
-#include "support/TemporaryFolder.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace hearthside {
 namespace {

@@ -1,0 +1,82 @@
+#include "app/Desktop.h"
+
+#include <random>
+#include <thread>
+
+namespace hearthside {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr Clock::duration kFramePeriod = Clock::duration(1s) / 60;
+/// After a stall the game goes on from where it was, rather than jumping ahead.
+constexpr Clock::duration kLongestFrame = 250ms;
+/// A signal that reaches another thread wakes nobody, so even a sleeping game looks up this often.
+constexpr std::chrono::milliseconds kLongestSleep = 500ms;
+
+/// Empty when the environment names no home.
+std::filesystem::path DefaultDataFolder() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
+        return std::filesystem::path(dataHome) / "hearthside";
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::filesystem::path(home) / ".local/share/hearthside" : "";
+}
+
+}  // namespace
+
+Result<> Desktop::Play(Options options) {
+    if (options.dataFolder.empty())
+        options.dataFolder = DefaultDataFolder();
+    if (options.dataFolder.empty())
+        return Failure{"there is no home folder: name a data folder with --data"};
+    options.seed = std::random_device()();
+
+    Desktop desktop(options);
+    const auto game = Game::Start(desktop.GetHost(), options);
+    if (!game)
+        return Failure{game.Reason()};
+    const Result<SDL_Window*> opened = desktop.m_graphics.OpenWindow("Hearthside", options.size);
+    if (!opened)
+        return Failure{opened.Reason()};
+    if (!desktop.m_speakers.HasDevice())
+        Log("There is no audio device, so the game is silent");
+
+    Window window(**opened, App());
+    desktop.Loop(**game, window);
+    return {};
+}
+
+void Desktop::Loop(Game& game, Window& window) {
+    DrawList frame;
+    DrawList shown;
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point nextFrame = lastFrame;
+    while (!App().WantsToQuit()) {
+        window.DeliverEvents();
+        SleepWhileMinimised(window);
+
+        const Clock::time_point now = Clock::now();
+        const Clock::duration elapsed = std::min(now - std::exchange(lastFrame, now), kLongestFrame);
+        game.RunFrame(std::chrono::duration<double>(elapsed).count());
+        App().Draw(frame);
+        if (window.TakeDamage() || frame != shown) {
+            m_graphics.Present(frame);
+            std::swap(frame, shown);
+        }
+
+        nextFrame = std::max(nextFrame + kFramePeriod, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Desktop::SleepWhileMinimised(Window& window) {
+    if (!window.IsMinimised())
+        return;
+    m_speakers.PauseMusic(true);
+    while (window.IsMinimised() && !App().WantsToQuit())
+        window.DeliverEvents(kLongestSleep);
+    m_speakers.PauseMusic(false);
+}
+
+}  // namespace hearthside

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "platform/Sdl.h"
+
+namespace hearthside {
+
+/// Pixels in memory, with premultiplied alpha: filtering them leaves no dark fringe round a shape.
+class Bitmap {
+public:
+    static constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+    /// An empty one.
+    Bitmap() = default;
+    Bitmap(glm::ivec2 size, std::uint32_t pixel);
+    /// From a surface of any format whose alpha is not premultiplied; empty for null.
+    explicit Bitmap(const Surface& surface);
+    /// Empty when the bytes are not a PNG file.
+    static Bitmap Decode(std::string_view png);
+
+    bool IsEmpty() const { return m_pixels.empty(); }
+    bool IsOpaque() const;
+    glm::ivec2 Size() const { return m_size; }
+    int Area() const { return m_size.x * m_size.y; }
+    std::uint8_t AlphaAt(int x, int y) const { return m_pixels[y * m_size.x + x] >> 24; }
+    /// The smallest rectangle around all that is not transparent.
+    SDL_Rect Ink() const;
+
+    /// A copy of `part`. Where that reaches outside, the pixels of the edge are repeated.
+    Bitmap Cut(const SDL_Rect& part) const;
+    /// A copy inside a transparent margin of one pixel.
+    Bitmap WithMargin() const;
+    Bitmap Halved() const;
+    void CopyTo(SDL_Texture* texture, glm::ivec2 corner) const;
+
+private:
+    int Pitch() const { return m_size.x * static_cast<int>(sizeof(std::uint32_t)); }
+    /// A surface over these pixels, for SDL's own routines.
+    Surface View() const;
+
+    glm::ivec2 m_size{};
+    std::vector<std::uint32_t> m_pixels;
+};
+
+}  // namespace hearthside

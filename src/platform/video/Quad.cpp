@@ -1,0 +1,67 @@
+#include "platform/video/Quad.h"
+
+#include <array>
+
+namespace hearthside {
+namespace {
+
+struct Corner {
+    Vec2 position;
+    Vec2 uv;
+};
+
+/// Convex. Each of the four cuts adds at most one corner; the rest is room for rounding errors.
+struct Polygon {
+    std::array<Corner, 16> corners;
+    std::size_t count = 0;
+
+    void Add(const Corner& corner) {
+        if (count < corners.size())
+            corners[count++] = corner;
+    }
+};
+
+/// Keeps what lies above `limit` on an axis for a `side` of 1, and what lies below it for -1.
+Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
+    Polygon kept;
+    for (std::size_t i = 0; i < polygon.count; ++i) {
+        const Corner& from = polygon.corners[i];
+        const Corner& to = polygon.corners[(i + 1) % polygon.count];
+        const float fromDepth = (from.position[axis] - limit) * side;
+        const float toDepth = (to.position[axis] - limit) * side;
+        if (fromDepth >= 0)
+            kept.Add(from);
+        if ((fromDepth >= 0) != (toDepth >= 0)) {
+            const float t = fromDepth / (fromDepth - toDepth);
+            Corner crossing{from.position + (to.position - from.position) * t,
+                            from.uv + (to.uv - from.uv) * t};
+            crossing.position[axis] = limit;
+            kept.Add(crossing);
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
+void Quad::Triangulate(std::vector<SDL_Vertex>& vertices) const {
+    Polygon polygon;
+    polygon.Add({toWindow * Vec2(area.min.x, area.max.y), uv.min});
+    polygon.Add({toWindow * area.max, {uv.max.x, uv.min.y}});
+    polygon.Add({toWindow * Vec2(area.max.x, area.min.y), uv.max});
+    polygon.Add({toWindow * area.min, {uv.min.x, uv.max.y}});
+    if (Bounds() != toWindow * area) {
+        for (const int axis : {0, 1})
+            polygon = Cut(Cut(polygon, axis, clip.min[axis], 1), axis, clip.max[axis], -1);
+    }
+    for (std::size_t last = 2; last < polygon.count; ++last) {
+        for (const std::size_t index : {std::size_t{0}, last - 1, last}) {
+            const auto& [position, point] = polygon.corners[index];
+            // SDL refuses a whole batch for one coordinate that rounding took outside its texture.
+            const Vec2 inside = glm::clamp(point, 0.0F, 1.0F);
+            vertices.push_back({{position.x, position.y}, colour, {inside.x, inside.y}});
+        }
+    }
+}
+
+}  // namespace hearthside

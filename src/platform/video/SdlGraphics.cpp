@@ -1,0 +1,90 @@
+#include "platform/video/SdlGraphics.h"
+
+#include <SDL_image.h>
+
+#include "platform/QuietTerminal.h"
+
+namespace hearthside {
+namespace {
+
+Result<std::string> EncodePng(SDL_Surface& picture) {
+    // Room for pixels that don't compress at all.
+    std::string png(static_cast<std::size_t>(picture.pitch + 1) * picture.h * 9 / 8 + 1024, '\0');
+    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
+    if (IMG_SavePNG_RW(&picture, stream.get(), SDL_FALSE) != 0)
+        return SdlFailure("can't encode the picture");
+    png.resize(SDL_RWtell(stream.get()));
+    return png;
+}
+
+}  // namespace
+
+Result<SDL_Window*> SdlGraphics::OpenWindow(const std::string& title, glm::ivec2 size) {
+    // Left to itself, SDL would end on a driver that shows nothing. The environment can still ask for it.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    // A window among others, rather than a game that takes the desktop over.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (const Result<> started = Start(title, size); !started)
+        return Failure{started.Reason()};
+    m_hasDisplay = true;
+    return m_window.get();
+}
+
+void SdlGraphics::Present(const DrawList& frame) {
+    m_renderer->Draw(frame);
+    SDL_RenderPresent(m_context.get());
+}
+
+Result<std::string> SdlGraphics::Capture(const DrawList& frame) {
+    if (!m_renderer) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (const Result<> started = Start("", {1, 1}); !started)
+            return Failure{started.Reason()};
+    }
+    SDL_Renderer* context = m_context.get();
+    const glm::ivec2 size = frame.windowSize;
+    const Texture target(
+        SDL_CreateTexture(context, Bitmap::kFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+    if (!target || !picture || SDL_SetRenderTarget(context, target.get()) != 0)
+        return SdlFailure("can't draw aside");
+    m_renderer->Draw(frame);
+    const int error =
+        SDL_RenderReadPixels(context, nullptr, picture->format->format, picture->pixels, picture->pitch);
+    SDL_SetRenderTarget(context, nullptr);
+    if (error != 0)
+        return SdlFailure("can't read the frame");
+    return EncodePng(*picture);
+}
+
+void SdlGraphics::Preload(const std::vector<Sprite>& pictures) {
+    if (!m_hasDisplay)
+        return;
+    for (const Sprite& picture : pictures) {
+        if (picture)
+            m_renderer->Preload(picture);
+    }
+}
+
+Result<> SdlGraphics::Start(const std::string& title, glm::ivec2 size) {
+    const QuietTerminal quiet;
+    if (!m_video.emplace(SDL_INIT_VIDEO))
+        return SdlFailure("no display");
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    m_window.reset(SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!m_window)
+        return SdlFailure("can't open a window");
+    m_context.reset(
+        SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (!m_context)
+        return SdlFailure("can't start OpenGL");
+    m_renderer.emplace(*m_context, m_fonts);
+    return {};
+}
+
+}  // namespace hearthside

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/host/Host.h"
+#include "platform/video/AlphaMasks.h"
+#include "platform/video/Renderer.h"
+
+namespace hearthside {
+
+/// Draws in a window once `OpenWindow` has made one. Without that it needs no display, and starts
+/// SDL's video only for the first capture: most tests never pay for it.
+class SdlGraphics : public Graphics {
+public:
+    explicit SdlGraphics(SdlFonts& fonts) : m_fonts(fonts) {}
+
+    /// The window is hidden, and lives as long as this does.
+    Result<SDL_Window*> OpenWindow(const std::string& title, glm::ivec2 size);
+    /// Shows a frame in the open window.
+    void Present(const DrawList& frame);
+    /// In the last frame presented or captured.
+    int TextureSwitches() const { return m_renderer ? m_renderer->TextureSwitches() : 0; }
+
+    Result<std::string> Capture(const DrawList& frame) override;
+    float AlphaAt(const Picture& picture, Vec2 point) override { return m_masks.At(picture, point); }
+    void Preload(const std::vector<Sprite>& pictures) override;
+
+private:
+    Result<> Start(const std::string& title, glm::ivec2 size);
+
+    SdlFonts& m_fonts;
+    AlphaMasks m_masks;
+    bool m_hasDisplay = false;
+    std::optional<Subsystem> m_video;
+    Handle<SDL_Window, SDL_DestroyWindow> m_window;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> m_context;
+    std::optional<Renderer> m_renderer;
+};
+
+}  // namespace hearthside

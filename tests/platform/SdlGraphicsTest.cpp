@@ -1,0 +1,165 @@
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include "platform/video/SdlGraphics.h"
+
+namespace hearthside {
+namespace {
+
+constexpr int kSide = 100;
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kBlue = 0x0000FF;
+constexpr std::uint32_t kOpaque = 0xFF000000;
+
+/// Draws on a square canvas of one pixel a unit, with the origin at its bottom left.
+class SdlGraphicsTest : public testing::Test {
+protected:
+    /// A square picture with a left and a right half.
+    Sprite MakePicture(int side, std::uint32_t left, std::uint32_t right) {
+        const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, Bitmap::kFormat));
+        const SDL_Rect leftHalf{0, 0, side / 2, side};
+        SDL_FillRect(surface.get(), nullptr, right);
+        SDL_FillRect(surface.get(), &leftHalf, left);
+        std::string png(1 << 16, '\0');
+        IMG_SavePNG_RW(surface.get(), SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_TRUE);
+        return std::make_shared<Picture>(Picture{.id = ++m_lastId, .readFile = [this, png] {
+                                                     ++m_reads;
+                                                     return png;
+                                                 }});
+    }
+
+    DrawCommand& Add(Sprite picture, Rect area = {{0, 0}, {kSide, kSide}}) {
+        return m_frame.commands.emplace_back(DrawCommand{.picture = std::move(picture),
+                                                         .toWindow = Transform::Of({0, kSide}, 0, {1, -1}),
+                                                         .area = area,
+                                                         .clip = {{0, 0}, {kSide, kSide}}});
+    }
+
+    void Draw() {
+        const auto png = m_graphics.Capture(m_frame);
+        ASSERT_TRUE(png) << png.Reason();
+        const Surface decoded(IMG_Load_RW(StreamOf(*png), SDL_TRUE));
+        m_shot.reset(SDL_ConvertSurfaceFormat(decoded.get(), Bitmap::kFormat, 0));
+        m_frame.commands.clear();
+    }
+
+    /// From the top left.
+    std::uint32_t Pixel(int x, int y) const {
+        return static_cast<const std::uint32_t*>(m_shot->pixels)[y * kSide + x] & ~kOpaque;
+    }
+
+    /// The rectangle around all that is not black.
+    Rect Ink() const {
+        Rect ink{{kSide, kSide}, {0, 0}};
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                if (Pixel(x, y) != 0)
+                    ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x + 1, y + 1))};
+            }
+        }
+        return ink;
+    }
+
+    SdlFonts m_fonts;
+    SdlGraphics m_graphics{m_fonts};
+    DrawList m_frame{.windowSize = {kSide, kSide}};
+    Surface m_shot;
+    std::uint64_t m_lastId = 0;
+    int m_reads = 0;
+};
+
+TEST_F(SdlGraphicsTest, SmallThingsShareOneTextureWithoutFringesOrBleeding) {
+    Add(nullptr);
+    Add(MakePicture(4, 0xFFFFFFFF, 0x00000000), {{0, 50}, {100, 100}});
+    Add(MakePicture(4, kOpaque | kRed, kOpaque | kRed), {{0, 0}, {50, 50}});
+    Add(MakePicture(4, kOpaque | kBlue, kOpaque | kBlue), {{50, 0}, {100, 50}});
+    DrawCommand& glow = Add(nullptr, {{0, 0}, {100, 10}});
+    glow.colour = {0, 1, 0, 1};
+    glow.blend = Blend::Add;
+    Draw();
+
+    EXPECT_EQ(m_graphics.TextureSwitches(), 0);
+    for (int x = 0; x < kSide; ++x) {
+        EXPECT_GE(Pixel(x, 25) & 0xFF, 0xFEU) << "a dark fringe at " << x;
+        EXPECT_EQ(Pixel(x, 50), x < 50 ? kRed : kBlue) << x;
+    }
+    EXPECT_EQ(Pixel(10, 95), 0xFFFF00U);
+}
+
+TEST_F(SdlGraphicsTest, AClipCutsATurnedPictureWithoutStretchingIt) {
+    DrawCommand& turned = Add(MakePicture(64, kOpaque | kRed, kOpaque | kBlue), {{-90, -90}, {90, 90}});
+    turned.toWindow = turned.toWindow * Transform::Of({50, 50}, 45, {1, 1});
+    turned.clip = {{10, 20}, {70, 90}};
+    Draw();
+
+    EXPECT_EQ(Ink(), (Rect{{10, 20}, {70, 90}}));
+    EXPECT_EQ(Pixel(45, 55), kRed);
+    EXPECT_EQ(Pixel(55, 45), kBlue);
+}
+
+TEST_F(SdlGraphicsTest, WhatIsHiddenOrBrokenIsSkipped) {
+    const Sprite cover = MakePicture(400, kOpaque | kBlue, kOpaque | kBlue);
+    const Sprite hidden = MakePicture(4, kOpaque | kRed, kOpaque | kRed);
+    Add(hidden);
+    Add(cover);
+    Add(std::make_shared<Picture>(Picture{.id = 999, .readFile = [] { return "no picture"; }}));
+    Draw();
+    EXPECT_EQ(m_reads, 1);
+    EXPECT_EQ(Pixel(50, 50), kBlue);
+
+    Add(hidden);
+    Add(cover).colour.a = 0.5F;
+    Draw();
+    EXPECT_NEAR(Pixel(50, 50) >> 16, 127, 1);
+}
+
+TEST_F(SdlGraphicsTest, PicturesAreForgottenWhenMemoryFillsAndComeBackWhole) {
+    for (const auto& [side, count] : {std::pair{320, 70}, {1500, 4}}) {
+        const Sprite first = MakePicture(side, kOpaque | kRed, kOpaque | kBlue);
+        Add(first);
+        Draw();
+        std::vector<Sprite> others;
+        for (int i = 0; i < count; ++i) {
+            Add(others.emplace_back(MakePicture(side, kOpaque, kOpaque)));
+            Draw();
+        }
+        m_reads = 0;
+        Add(first);
+        Draw();
+        EXPECT_EQ(m_reads, 1) << side;
+        EXPECT_EQ(Pixel(10, 50), kRed);
+        EXPECT_EQ(Pixel(90, 50), kBlue);
+    }
+}
+
+TEST_F(SdlGraphicsTest, AGlyphStandsOnItsPenAndItsOutlineSurroundsItEvenly) {
+    for (const char32_t code : {U'H', U'j', U'É', U'家'}) {
+        Add(nullptr, {{30, 30}, {}}).glyph = {code, 40, 0};
+        Draw();
+        const Rect plain = Ink();
+        Add(nullptr, {{30, 30}, {}}).glyph = {code, 40, 4};
+        Draw();
+        EXPECT_LE(glm::distance(Ink().min, plain.min - 4.0F), 1) << int(code);
+        EXPECT_LE(glm::distance(Ink().max, plain.max + 4.0F), 1) << int(code);
+        if (code == U'H') {
+            EXPECT_NEAR(plain.max.y, 70, 1);
+            EXPECT_NEAR(plain.Centre().x, 30 + 40 * m_fonts.Advance(code, 0) / 2, 1);
+        }
+    }
+}
+
+TEST_F(SdlGraphicsTest, MetricsAndHitTestsNeedNoVideo) {
+    EXPECT_LT(m_fonts.Advance(U'A', U'V'), m_fonts.Advance(U'A', 0) - 0.01F);
+    EXPECT_EQ(m_fonts.Advance(U'家', U'A'), 1);
+    EXPECT_TRUE(m_fonts.HasGlyph(U'집'));
+    EXPECT_FALSE(m_fonts.HasGlyph(U'\U0001F600'));
+
+    const Sprite picture = MakePicture(8, kOpaque, 0);
+    m_graphics.Preload({picture});
+    EXPECT_EQ(m_graphics.AlphaAt(*picture, {0.2F, 1}), 1);
+    EXPECT_EQ(m_graphics.AlphaAt(*picture, {1, 0.5F}), 0);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0U);
+}
+
+}  // namespace
+}  // namespace hearthside
