@@ -88,7 +88,12 @@ int RunProgram(Options::Program program, std::span<const char* const> arguments,
     }
     if (!*options)
         return EXIT_SUCCESS;
-    const Result<> outcome = run(**options);
+    Result<> outcome;
+    try {
+        outcome = run(**options);
+    } catch (const std::runtime_error& error) {
+        outcome = Failure{error.what()};
+    }
     if (!outcome)
         fmt::print(stderr, "{}: {}\n", NameOf(program), outcome.Reason());
     return outcome ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -35,8 +35,8 @@ struct Options {
     DateTime now = DateTime::Of(2024, 3, 7, 9, 5, 1);
 };
 
-/// A program's `main`: parses the command line, calls `run`, and turns a failure into one line on the
-/// standard error stream and an exit status.
+/// A program's `main`: parses the command line, calls `run`, and turns a failure, returned or thrown, into
+/// one line on the standard error stream and an exit status.
 int RunProgram(Options::Program program, std::span<const char* const> arguments, Result<> (*run)(Options));
 
 }  // namespace hearthside

@@ -8,14 +8,10 @@ namespace hearthside {
 namespace {
 
 Result<> AnswerCommands(Options options) {
-    try {
-        Harness game(std::move(options));
-        for (std::string line; std::getline(std::cin, line);)
-            std::cout << JsonText(Command::Answer(game, line)) << std::endl;
-        return {};
-    } catch (const std::runtime_error& error) {
-        return Failure{error.what()};
-    }
+    Harness game(std::move(options));
+    for (std::string line; std::getline(std::cin, line);)
+        std::cout << JsonText(Command::Answer(game, line)) << std::endl;
+    return {};
 }
 
 }  // namespace
