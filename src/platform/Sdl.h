@@ -20,11 +20,12 @@ template <class T, auto Free>
 using Handle = std::unique_ptr<T, FreeWith<Free>>;
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+using Stream = Handle<SDL_RWops, SDL_RWclose>;
 using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
 
-/// A stream for a loader that closes it. `bytes` must outlive it.
-inline SDL_RWops* StreamOf(std::string_view bytes) {
-    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+/// Null for no bytes, which otherwise must outlive it.
+inline Stream StreamOf(std::string_view bytes) {
+    return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
 inline Failure SdlFailure(const std::string& what) {

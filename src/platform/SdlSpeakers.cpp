@@ -41,7 +41,7 @@ void SdlSpeakers::Play(const SoundFile& sound, float volume) {
         return;
     if (m_soundsRead.insert(sound.path).second) {
         m_worker.Post([this, path = sound.path, bytes = sound.readFile()] {
-            m_mixer->sounds[path].reset(Mix_LoadWAV_RW(StreamOf(bytes), SDL_TRUE));
+            m_mixer->sounds[path].reset(Mix_LoadWAV_RW(StreamOf(bytes).get(), SDL_FALSE));
         });
     }
     m_worker.Post([this, path = sound.path, volume] {
@@ -58,7 +58,8 @@ void SdlSpeakers::PlayMusic(const SoundFile& music) {
         // Music streams from its bytes, so it must end before they do.
         m_mixer->music.reset();
         m_mixer->musicBytes = std::move(bytes);
-        m_mixer->music.reset(Mix_LoadMUS_RW(StreamOf(m_mixer->musicBytes), SDL_TRUE));
+        m_mixer->musicStream = StreamOf(m_mixer->musicBytes);
+        m_mixer->music.reset(Mix_LoadMUS_RW(m_mixer->musicStream.get(), SDL_FALSE));
         Mix_PlayMusic(m_mixer->music.get(), kForever);
     });
 }

@@ -32,6 +32,7 @@ private:
 
         std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> sounds;
         std::string musicBytes;
+        Stream musicStream;
         Handle<Mix_Music, Mix_FreeMusic> music;
     };
 

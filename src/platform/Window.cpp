@@ -11,7 +11,7 @@ constexpr glm::ivec2 kSmallestSize{320, 180};
 
 Window::Window(SDL_Window& window, Application& application) : m_window(window), m_application(application) {
     if (const Sprite icon = LoadSprite("start/icon")) {
-        const Surface picture(IMG_Load_RW(StreamOf(icon->readFile()), SDL_TRUE));
+        const Surface picture(IMG_Load_RW(StreamOf(icon->readFile()).get(), SDL_FALSE));
         SDL_SetWindowIcon(&window, picture.get());
     }
     SDL_SetWindowMinimumSize(&window, kSmallestSize.x, kSmallestSize.y);

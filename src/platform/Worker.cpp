@@ -1,5 +1,7 @@
 #include "platform/Worker.h"
 
+#include <SDL.h>
+
 namespace hearthside {
 
 void Worker::Post(std::function<void()> job) {
@@ -19,6 +21,8 @@ void Worker::Run(const std::stop_token& stop) {
         job();
         lock.lock();
     }
+    // SDL keeps a last error for each thread, and frees only those of its own threads.
+    SDL_TLSCleanup();
 }
 
 }  // namespace hearthside

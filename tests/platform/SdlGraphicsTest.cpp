@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
@@ -38,7 +40,7 @@ protected:
     void Draw() {
         const auto png = m_graphics.Capture(m_frame);
         ASSERT_TRUE(png) << png.Reason();
-        const Surface decoded(IMG_Load_RW(StreamOf(*png), SDL_TRUE));
+        const Surface decoded(IMG_Load_RW(StreamOf(*png).get(), SDL_FALSE));
         m_shot.reset(SDL_ConvertSurfaceFormat(decoded.get(), Bitmap::kFormat, 0));
         m_frame.commands.clear();
     }
@@ -130,6 +132,23 @@ TEST_F(SdlGraphicsTest, PicturesAreForgottenWhenMemoryFillsAndComeBackWhole) {
         EXPECT_EQ(Pixel(10, 50), kRed);
         EXPECT_EQ(Pixel(90, 50), kBlue);
     }
+}
+
+TEST_F(SdlGraphicsTest, APreloadedPictureIsReadOnceWhetherOrNotItIsReadyWhenDrawn) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    ASSERT_TRUE(m_graphics.OpenWindow("", {kSide, kSide}));
+    std::vector<Sprite> pictures;
+    for (const int side : {600, 8, 600, 8, 600})
+        pictures.push_back(MakePicture(side, kOpaque | kRed, kOpaque | kBlue));
+    m_graphics.Preload(pictures);
+    pictures.erase(pictures.begin());
+
+    for (const Sprite& picture : pictures | std::views::reverse) {
+        Add(picture);
+        Draw();
+        EXPECT_EQ(Pixel(10, 50), kRed);
+    }
+    EXPECT_EQ(m_reads, 5);
 }
 
 TEST_F(SdlGraphicsTest, AGlyphStandsOnItsPenAndItsOutlineSurroundsItEvenly) {

@@ -20,7 +20,7 @@ Bitmap::Bitmap(const Surface& surface) {
 Bitmap Bitmap::Decode(std::string_view png) {
     // The decoder's own start-up is not safe on two threads at once.
     [[maybe_unused]] static const int kDecoders = IMG_Init(IMG_INIT_PNG);
-    const Handle<SDL_RWops, SDL_RWclose> stream(StreamOf(png));
+    const Stream stream = StreamOf(png);
     return Bitmap(Surface(stream && IMG_isPNG(stream.get()) ? IMG_LoadPNG_RW(stream.get()) : nullptr));
 }
 

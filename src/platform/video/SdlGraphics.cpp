@@ -1,5 +1,8 @@
 #include "platform/video/SdlGraphics.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <SDL_image.h>
 
 #include "platform/QuietTerminal.h"
@@ -7,10 +10,22 @@
 namespace hearthside {
 namespace {
 
+/// SDL unloads the graphics drivers with its video, and they would leak their tables each time.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 Result<std::string> EncodePng(SDL_Surface& picture) {
     // Room for pixels that don't compress at all.
     std::string png(static_cast<std::size_t>(picture.pitch + 1) * picture.h * 9 / 8 + 1024, '\0');
-    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
+    const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
     if (IMG_SavePNG_RW(&picture, stream.get(), SDL_FALSE) != 0)
         return SdlFailure("can't encode the picture");
     png.resize(SDL_RWtell(stream.get()));
@@ -83,6 +98,7 @@ Result<> SdlGraphics::Start(const std::string& title, glm::ivec2 size) {
         SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
     if (!m_context)
         return SdlFailure("can't start OpenGL");
+    KeepLibrariesLoaded();
     m_renderer.emplace(*m_context, m_fonts);
     return {};
 }
