@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/StartScene.h"
 #include "engine/core/Files.h"
 #include "engine/records/Json.h"
+#include "platform/standins/StandIns.h"
 #include "platform/video/SdlFonts.h"
 
 namespace hearthside {
@@ -51,7 +53,9 @@ std::filesystem::path Game::ContentFolder() {
 }
 
 Game::Game(const Host& host, const AppConfig& config, FolderLock lock, std::string firstScene)
-    : m_lock(std::move(lock)), m_application(host, config), m_firstScene(std::move(firstScene)) {}
+    : m_lock(std::move(lock)), m_application(host, config), m_firstScene(std::move(firstScene)) {
+    InstallStandIns(m_application.GetRegistry());
+}
 
 void Game::RunFrame(double realSeconds) {
     if (const auto scene = std::exchange(m_firstScene, std::nullopt))
@@ -59,8 +63,10 @@ void Game::RunFrame(double realSeconds) {
     m_application.RunFrame(realSeconds);
 }
 
-void Game::SkipStartUp() {
+void Game::SkipStartUp(std::string_view scene) {
     m_firstScene.reset();
+    if (scene != "Logo" && scene != "Start")
+        StartScene::StartServices(m_application);
 }
 
 }  // namespace hearthside

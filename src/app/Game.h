@@ -19,8 +19,9 @@ public:
 
     /// The first one loads the first scene.
     void RunFrame(double realSeconds);
-    /// For going straight to a screen, without the start-up scenes.
-    void SkipStartUp();
+    /// For going straight to a screen, without the start-up scenes. It starts the services, unless the
+    /// scene that follows will.
+    void SkipStartUp(std::string_view scene = {});
 
 private:
     FolderLock m_lock;

@@ -24,7 +24,8 @@ void StartSocialNetwork() {
     if (social.IsInitialized())
         social.ActivateApp();
     else
-        social.Initialize(OnSocialInitialized, [](bool isGameShown) { App().timeScale = isGameShown ? 1 : 0; });
+        social.Initialize(OnSocialInitialized,
+                          [](bool isGameShown) { App().timeScale = isGameShown ? 1 : 0; });
 }
 
 }  // namespace

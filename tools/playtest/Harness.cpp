@@ -5,6 +5,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/widgets/Text.h"
+#include "platform/standins/LocalAds.h"
+#include "platform/standins/LocalStore.h"
+#include "platform/standins/ReportLog.h"
 
 namespace hearthside {
 namespace {
@@ -32,13 +35,20 @@ Harness::Harness(Options options) : m_options(std::move(options)) {
 void Harness::Start() {
     for (const auto& [key, value] : m_options.settings)
         m_host.http.Allow(value);
-    auto game = Game::Start(m_host.Get(), m_options);
+    Options confined = m_options;
+    confined.settings.try_emplace("picturesFolder", DataFolder() / "Pictures");
+    confined.settings.try_emplace("opensLinks", "false");
+    auto game = Game::Start(m_host.Get(), confined);
     if (!game)
         throw HarnessError("{}", game.Reason());
     m_game = std::move(*game);
     App().soundPlayed.Connect(App(), [this](const std::string& path) {
         m_sounds.push_back(std::filesystem::path(path).filename());
     });
+    ReportLog::Instance().added.Connect(
+        App(), [this](std::string_view service, std::string_view name, const Json& data) {
+            m_reports.push_back({std::string(service), std::string(name), JsonText(data)});
+        });
 }
 
 void Harness::Restart() {
@@ -105,7 +115,7 @@ void Harness::MoveClock(double seconds) {
 void Harness::LoadScene(const std::string& name) {
     if (const auto scene = App().GetResources().Scenes().FindElements(name); !scene)
         throw HarnessError("{}", scene.Reason());
-    m_game->SkipStartUp();
+    m_game->SkipStartUp(name);
     hearthside::LoadScene(name);
     RunFrames(1);
 }
@@ -173,6 +183,19 @@ void Harness::Back() {
     }
 }
 
+void Harness::WatchAd() {
+    if (!IsOpen(LocalAds::kCard))
+        throw HarnessError("no ad is showing");
+    WaitUntil([] { return !App().IsTimeHeld(); });
+}
+
+void Harness::ConfirmPurchase() {
+    if (!IsOpen(LocalStore::kSheet))
+        throw HarnessError("no purchase is on offer");
+    Tap("buy");
+    WaitUntil([this] { return !IsOpen(LocalStore::kSheet); });
+}
+
 bool Harness::IsOpen(std::string_view templatePath) const {
     return std::ranges::count(sight::OpenTemplates(), templatePath) > 0;
 }
@@ -219,6 +242,15 @@ void Harness::Shot(const std::filesystem::path& file) {
         png ? WriteFileAtomically(std::filesystem::absolute(file), *png) : Failure{png.Reason()};
     if (!written)
         throw HarnessError("{}", written.Reason());
+}
+
+std::vector<std::string> Harness::ReportNames(std::string_view service) {
+    std::vector<std::string> names;
+    for (const Report& report : Reports()) {
+        if (report.service == service)
+            names.push_back(report.name);
+    }
+    return names;
 }
 
 std::vector<std::string> Harness::Problems() const {

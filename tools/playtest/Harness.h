@@ -65,6 +65,10 @@ public:
     /// Into the field that was tapped last. "\b" is Backspace and "\n" is Enter.
     void Type(std::string_view text);
     void Back();
+    /// Lets the ad that is showing run to its end, and any grant be made.
+    void WatchAd();
+    /// Pays on the store's sheet, and waits for the grant.
+    void ConfirmPurchase();
 
     const std::string& SceneName() const { return App().GetStage().SceneName(); }
     bool IsOpen(std::string_view templatePath) const;
@@ -91,6 +95,8 @@ public:
     std::vector<std::string> Sounds() { return std::exchange(m_sounds, {}); }
     /// Since this was last asked.
     std::vector<Report> Reports() { return std::exchange(m_reports, {}); }
+    /// Takes the same, and gives the names of those to one service.
+    std::vector<std::string> ReportNames(std::string_view service);
 
     const Options& GetOptions() const { return m_options; }
     const std::filesystem::path& DataFolder() const { return m_options.dataFolder; }

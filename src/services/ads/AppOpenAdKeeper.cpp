@@ -21,7 +21,8 @@ void AppOpenAdKeeper::OnApplicationPause(bool isPaused) {
     if (isPaused || !RemoteConfigData::Instance().ad_open_show)
         return;
     SDKApiToolClass& sdk = SDKApiToolClass::Instance();
-    if (!sdk.isShowAds && !sdk.isShowShop && !Wallet().removeAds && Wallet().gameLevel > kLastLevelWithoutAd) {
+    if (!sdk.isShowAds && !sdk.isShowShop && !Wallet().removeAds &&
+        Wallet().gameLevel > kLastLevelWithoutAd) {
         Log("展示开屏");
         AppOpenAdManager::Instance().ShowAdIfAvailable();
     }

@@ -11,7 +11,8 @@ namespace hearthside {
 namespace {
 
 void ReportLoad(bool isLoaded, CacheRun run) {
-    TalloSdk::Instance().ADSCacheEvent(isLoaded, run, Single().intert_highads_fail, 0, AdFormat::Interstitial);
+    TalloSdk::Instance().ADSCacheEvent(isLoaded, run, Single().intert_highads_fail, 0,
+                                       AdFormat::Interstitial);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "services/ads/RewardAdInstance.h"
 
+#include "engine/Application.h"
 #include "framework/core/DebugMgr.h"
 #include "framework/core/Global.h"
 #include "framework/save/SaveManager.h"
-#include "engine/Application.h"
 #include "services/ads/SDKApiConfig.h"
 
 namespace hearthside {

@@ -43,7 +43,8 @@ std::string GetMoney(int diamonds) {
 }
 
 std::string GetStrongBoxMoney(int reserve) {
-    return LabelOf(reserve, {{100, "0~100"}, {200, "101~200"}, {300, "201~300"}, {400, "301~400"}}, "401~500");
+    return LabelOf(reserve, {{100, "0~100"}, {200, "101~200"}, {300, "201~300"}, {400, "301~400"}},
+                   "401~500");
 }
 
 std::string GetTimeIntervalOfString(std::int64_t seconds) {

@@ -183,7 +183,8 @@ void TalloSdk::GetOuterToolsEvent(std::string_view outertools_type, std::string_
     Send("get_outertools", event);
 }
 
-void TalloSdk::GetSpecFurnitureEvent(std::string_view specfurniture_entry, std::string_view decorate_progress) {
+void TalloSdk::GetSpecFurnitureEvent(std::string_view specfurniture_entry,
+                                     std::string_view decorate_progress) {
     TalloEventData event = PlayerEvent();
     event.specfurniture_entry = specfurniture_entry;
     event.decorate_progress = decorate_progress;
@@ -287,8 +288,9 @@ void TalloSdk::UserDataSetOnce() {
 
 void TalloSdk::UserDataUpdate() {
     using User = TalloUserData;
-    constexpr std::array kToolFlags{&User::db_bombs,   &User::db_elimination, &User::color_balls, &User::hammer,
-                                    &User::crossdrill, &User::bombs,          &User::pinwheel};
+    constexpr std::array kToolFlags{&User::db_bombs, &User::db_elimination, &User::color_balls,
+                                    &User::hammer,   &User::crossdrill,     &User::bombs,
+                                    &User::pinwheel};
     const SingleData& single = Single();
 
     User user;

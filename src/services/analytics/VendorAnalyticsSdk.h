@@ -2,7 +2,8 @@
 
 #include "services/ports/Analytics.h"
 
-/// The relay to the vendor analytics. All but an event with a list of parameters go to the cloud analytics too.
+/// The relay to the vendor analytics. All but an event with a list of parameters go to the cloud analytics
+/// too.
 namespace hearthside::VendorAnalyticsSdk {
 
 void Init();

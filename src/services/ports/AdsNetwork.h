@@ -35,7 +35,8 @@ public:
     virtual ~AdsNetwork() = default;
 
     virtual void Initialize(Callback done) = 0;
-    virtual void Load(AdFormat format, const std::string& unitId, std::function<void(const Loaded&)> done) = 0;
+    virtual void Load(AdFormat format, const std::string& unitId,
+                      std::function<void(const Loaded&)> done) = 0;
 };
 
 }  // namespace hearthside

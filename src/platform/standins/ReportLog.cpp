@@ -1,0 +1,25 @@
+#include "platform/standins/ReportLog.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Application.h"
+
+namespace hearthside {
+namespace {
+
+constexpr std::streamoff kLargestFile = 512 * 1024;
+
+}  // namespace
+
+void ReportLog::Add(std::string_view service, std::string_view name, const Json& data) {
+    const std::filesystem::path path = App().Config().dataFolder / "reports.jsonl";
+    std::ofstream file(path, std::ios::app);
+    file << JsonText({{"time", Now().Text()}, {"service", service}, {"name", name}, {"data", data}}) << '\n';
+    if (file.tellp() > kLargestFile) {
+        std::error_code ignored;
+        std::filesystem::rename(path, path.string() + ".old", ignored);
+    }
+    added.Emit(service, name, data);
+}
+
+}  // namespace hearthside
