@@ -1,0 +1,99 @@
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/Tweens.h"
+#include "support/GameTest.h"
+
+namespace hearthside {
+namespace {
+
+MATCHER_P2(IsAt, x, y, "") {
+    *result_listener << "it is at " << arg.x << ", " << arg.y;
+    return glm::distance(arg, Vec2(x, y)) < 0.05F;
+}
+
+class Time : public GameTest {
+protected:
+    Node& node = EnsureCanvas().AddChild("node");
+};
+
+TEST_F(Time, CallsOfOneFrameRunByDueTimeThenBySchedulingAndCarryLeftoverTime) {
+    std::string order;
+    node.After(0.012, [&] { order += 'd'; });
+    node.Play(Sequence(hearthside::Wait(0.001), hearthside::Wait(0.002)).Then([&] { order += 'a'; }));
+    node.After(0.003, [&] {
+        order += 'b';
+        node.After(0.005, [&] { order += 'c'; });
+    });
+    RunFrames(1);
+    EXPECT_EQ(order, "abcd");
+
+    int ticks = 0;
+    node.Every(0.01, 0.01, [&] { ++ticks; });
+    RunFrames(60);
+    node.CancelCalls();
+    RunFrames(60);
+    EXPECT_EQ(ticks, 100);
+}
+
+TEST_F(Time, GameTimeIsScaledAndHeldButRealTimeIsNot) {
+    auto sheet = std::make_unique<Object>();
+    sheet->UseRealTime();
+    bool realCallCame = false;
+    sheet->After(0.5, [&] { realCallCame = true; });
+    node.Play(MoveBy(node, {100, 0}, 1).Eased(Ease::Linear));
+    App().timeScale = 2;
+    App().HoldTime(*sheet);
+    Wait(1);
+    EXPECT_TRUE(realCallCame);
+    EXPECT_THAT(node.LocalPosition(), IsAt(0, 0));
+    sheet.reset();
+    Wait(0.25);
+    EXPECT_THAT(node.LocalPosition(), IsAt(50, 0));
+}
+
+TEST_F(Time, StepsStartFromWhatTheyFindAndRelativeMovesAddUp) {
+    node.Play(Sequence(MoveTo(node, {10, 0}, 0.1), Call([&] { node.SetLocalPosition({100, 0}); }),
+                       MoveTo(node, {200, 0}, 1).Eased(Ease::Linear)));
+    Wait(0.6);
+    EXPECT_THAT(node.LocalPosition(), IsAt(150, 0));
+    StopTweens(node);
+    node.Play(MoveBy(node, {0, 30}, 0.3));
+    node.Play(MoveBy(node, {-50, 5}, 0.1).Looped(3));
+    Wait(1);
+    EXPECT_THAT(node.LocalPosition(), IsAt(0, 45));
+    EXPECT_EQ(App().GameTime().LiveTweens(), 0);
+}
+
+TEST_F(Time, JumpsAndCurvesKeepTheirShapeUnderAScaledParent) {
+    node.SetScale(2);
+    Node& child = node.AddChild("child");
+    child.Play(JumpToWorld(child, {200, 0}, 10, 1));
+    Wait(0.5);
+    EXPECT_THAT(child.WorldPosition(), IsAt(100, 60));
+    Wait(0.5);
+    child.Play(Follow(child, {{100, 100}, {300, 100}, {300, 0}, true}, 1).Eased(Ease::Linear));
+    Wait(0.5);
+    EXPECT_THAT(child.LocalPosition(), IsAt(200, 75));
+    EXPECT_NEAR(child.rotation, 0, 0.5);
+    Wait(0.5);
+    EXPECT_THAT(child.WorldPosition(), IsAt(600, 0));
+}
+
+TEST_F(Time, AQueuedClipFollowsTheEndOfALoopAndTheLastPoseHolds) {
+    WriteResource("T.xml", R"(<node play="idle">
+        <node name="arm"/>
+        <clip name="idle" loop="true"><track node="arm" y="0:0 1:10" ease="linear"/></clip>
+        <clip name="reach"><track node="arm" x="0:0 1:100" ease="linear"/></clip></node>)");
+    const Ref<Node> root = Instantiate("T", node);
+    const auto offsetAfter = [&](double seconds) {
+        Wait(seconds);
+        App().GetStage().Arrange();
+        return root->Find("arm")->pose.offset;
+    };
+    EXPECT_THAT(offsetAfter(1.5), IsAt(0, 5));
+    root->Get<ClipPlayer>()->QueueClip("reach");
+    EXPECT_THAT(offsetAfter(0.75), IsAt(25, 0));
+    EXPECT_THAT(offsetAfter(5), IsAt(100, 0));
+}
+
+}  // namespace
+}  // namespace hearthside
