@@ -34,8 +34,9 @@ std::vector<Literal> LiteralsInTheCode() {
                 const auto close = line.find('"', open + 1);
                 if (close == std::string::npos)
                     break;
-                literals.push_back({line.substr(open + 1, close - open - 1), line.substr(0, open),
-                                    fmt::format("{}:{}", entry.path().lexically_relative(kProject).string(), number)});
+                literals.push_back(
+                    {line.substr(open + 1, close - open - 1), line.substr(0, open),
+                     fmt::format("{}:{}", entry.path().lexically_relative(kProject).string(), number)});
                 open = line.find('"', close + 1);
             }
         }
@@ -69,7 +70,8 @@ TEST_F(Content, EveryTemplateSceneAndRoomLoadsAndBinds) {
     for (const auto& entry : fs::recursive_directory_iterator(rooms)) {
         if (entry.path().extension() != ".xml")
             continue;
-        const auto bundle = resources.OpenBundle(entry.path().parent_path().lexically_relative(rooms).string());
+        const auto bundle =
+            resources.OpenBundle(entry.path().parent_path().lexically_relative(rooms).string());
         ASSERT_TRUE(bundle) << entry.path();
         CheckTemplates(*bundle);
     }

@@ -23,7 +23,9 @@ class Witness : public Component {
 public:
     static void Describe(Schema& schema) { schema.Handler("Vanish", &Witness::Vanish); }
 
-    void Note(std::string_view what) { Diary::Instance().lines.push_back(fmt::format("{} {}", GetNode().name, what)); }
+    void Note(std::string_view what) {
+        Diary::Instance().lines.push_back(fmt::format("{} {}", GetNode().name, what));
+    }
     void Vanish() { GetNode().Destroy(); }
     Routine Count() {
         Note("begins");
@@ -85,7 +87,8 @@ TEST_F(Lifetime, TimedWorkGoesOnWhileHiddenAndEndsWithItsOwner) {
         if (destroys)
             EXPECT_THAT(TakeDiary(), ElementsAre("w begins", "w destroy"));
         else
-            EXPECT_THAT(TakeDiary(), ElementsAre("w begins", "w timer", "w tween", "w waited", "w ends", "w heard", "w answered"));
+            EXPECT_THAT(TakeDiary(), ElementsAre("w begins", "w timer", "w tween", "w waited", "w ends",
+                                                 "w heard", "w answered"));
     }
 }
 
@@ -93,7 +96,8 @@ TEST_F(Lifetime, AnHttpAnswerIsDroppedWhenItsOwnerHasDied) {
     Witness& gone = NewWitness();
     Witness& staying = NewWitness();
     for (Witness* witness : {&gone, &staying})
-        App().HttpGet(witness, "http://127.0.0.1:1/", 1, [witness](const HttpResponse&) { witness->Note("answered"); });
+        App().HttpGet(witness, "http://127.0.0.1:1/", 1,
+                      [witness](const HttpResponse&) { witness->Note("answered"); });
     gone.Vanish();
     App().GetStage().EndFrame();
     Wait(0.5);

@@ -70,7 +70,8 @@ TEST_F(Templates, WhatIsMissingIsReportedOnceAndSkipped) {
         EXPECT_FALSE(Instantiate("Loop", Canvas()));
         EXPECT_FALSE(LoadSprite("../settings"));
     }
-    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Prefabs/None"), HasSubstr("contains itself"), HasSubstr("missing picture")));
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Prefabs/None"), HasSubstr("contains itself"),
+                                            HasSubstr("missing picture")));
     EXPECT_FALSE(App().GetResources().OpenBundle("/settings.json"));
 }
 

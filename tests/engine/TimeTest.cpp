@@ -51,7 +51,9 @@ TEST_F(Time, GameTimeIsScaledAndHeldButRealTimeIsNot) {
 }
 
 TEST_F(Time, StepsStartFromWhatTheyFindAndRelativeMovesAddUp) {
-    node.Play(Sequence(MoveTo(node, {10, 0}, 0.1), Call([&] { node.SetLocalPosition({100, 0}); }),
+    node.Play(Sequence(MoveTo(node, {10, 0}, 0.1), Call([&] {
+                           node.SetLocalPosition({100, 0});
+                       }),
                        MoveTo(node, {200, 0}, 1).Eased(Ease::Linear)));
     Wait(0.6);
     EXPECT_THAT(node.LocalPosition(), IsAt(150, 0));

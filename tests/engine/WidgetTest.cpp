@@ -35,11 +35,13 @@ TEST_F(Widgets, TheTopmostHitTakesTheClickAndItBubblesUp) {
         <image colour="clear" size="50" at="300,0"/>
         <image size="50" at="400,0" touchable="false"/>
         <image name="veil" size="900,100" at="0,200" holes="." holesPassTouches="true"><node size="60"/></image></node>)");
-    const std::pair<Vec2, std::string> cases[] = {{{-400, 0}, "back"}, {{0, 0}, "disc"},    {{97, 97}, "back"}, {{200, 0}, ""},
-                                                  {{300, 0}, ""},      {{400, 0}, "back"}, {{0, -200}, "back"}, {{80, -200}, ""}};
+    const std::pair<Vec2, std::string> cases[] = {{{-400, 0}, "back"}, {{0, 0}, "disc"}, {{97, 97}, "back"},
+                                                  {{200, 0}, ""},      {{300, 0}, ""},   {{400, 0}, "back"},
+                                                  {{0, -200}, "back"}, {{80, -200}, ""}};
     for (const auto& [offset, expected] : cases) {
         Tap(kMiddle + offset);
-        EXPECT_EQ(fmt::format("{}", fmt::join(std::exchange(clicks, {}), " ")), expected) << offset.x << "," << offset.y;
+        EXPECT_EQ(fmt::format("{}", fmt::join(std::exchange(clicks, {}), " ")), expected)
+            << offset.x << "," << offset.y;
     }
 
     // A window of another shape shows the same canvas between bars.
@@ -54,7 +56,8 @@ TEST_F(Widgets, AScrollViewTakesTheDragFromItsButtonsAndHidesWhatIsOutside) {
     ScrollView& view = *Show(R"(<scroll size="200,300">
         <node name="content" layout="column" fitChildren="true" anchor="top" pivot="top" size="200,0">
           <repeat count="10"><image name="row{i}" script="Button" size="200,100"/></repeat>
-        </node></scroll>)").Get<ScrollView>();
+        </node></scroll>)")
+                            .Get<ScrollView>();
     view.glides = false;
     EXPECT_FALSE(CanTap("row4"));
     Drag(kMiddle + Vec2{0, 100}, kMiddle - Vec2{0, 110});
@@ -67,7 +70,8 @@ TEST_F(Widgets, AScrollViewTakesTheDragFromItsButtonsAndHidesWhatIsOutside) {
 }
 
 TEST_F(Widgets, ADropdownAndAnInputFieldTakeThePlayersChoice) {
-    Node& root = Show(R"(<node><dropdown name="colours" options="red|sea green|blue"/><input text="20" longest="3" at="300,0"/></node>)");
+    Node& root = Show(
+        R"(<node><dropdown name="colours" options="red|sea green|blue"/><input text="20" longest="3" at="300,0"/></node>)");
     Tap("colours");
     Tap("option1");
     EXPECT_EQ(root.GetAll<Dropdown>()[0]->Value(), 1);

@@ -104,7 +104,8 @@ TEST_F(ScreenFlow, ASoundStartsAtMostOnceInATenthOfASecond) {
 
 TEST_F(ScreenFlow, APoolHandsOutNoMoreThanItsLimitAndReusesWhatComesBack) {
     WriteResource("Spark.xml", "<node/>");
-    WriteResource("Pool.xml", R"(<PoolObject resObj="Spark" RootTrans="." StartNum="1" KeepCount="2" MaxCount="2"/>)");
+    WriteResource("Pool.xml",
+                  R"(<PoolObject resObj="Spark" RootTrans="." StartNum="1" KeepCount="2" MaxCount="2"/>)");
     PoolObject& pool = *Open("Pool")->Get<PoolObject>();
     RunFrames(1);
     const Ref<Node> first = pool.GetObject();

@@ -18,10 +18,18 @@ TEST_F(Reward, IsGrantedAtOnceAndAnnouncedAfterTheActionWhenTappedAway) {
     EventMgr::Instance().AddEventListener(EventType::ON_GET_REWARD, App(), [&](const std::any& reward) {
         order.push_back(fmt::format("{} entries", std::any_cast<RewardDict>(reward).size()));
     });
-    RewardLayer::Open(EnsureCanvas(), {{Pinwheel, 2}, {UnlimitedLives, 0.5F}, {Diamond, 50}, {Lives, 5}, {Gold, 7}, {FestivalCoin, 30}, {Milk, 4}},
+    RewardLayer::Open(EnsureCanvas(),
+                      {{Pinwheel, 2},
+                       {UnlimitedLives, 0.5F},
+                       {Diamond, 50},
+                       {Lives, 5},
+                       {Gold, 7},
+                       {FestivalCoin, 30},
+                       {Milk, 4}},
                       [&] { order.push_back("action"); });
     EXPECT_THAT(Wallet().toolNums, ElementsAre(3, 3, 3, 3, 3, 3, 5));
-    EXPECT_EQ(std::tie(Wallet().diamond, Wallet().gold, Wallet().energy, Wallet().minigardenMilk), std::tuple(350, 507, 5, 4));
+    EXPECT_EQ(std::tie(Wallet().diamond, Wallet().gold, Wallet().energy, Wallet().minigardenMilk),
+              std::tuple(350, 507, 5, 4));
     EXPECT_EQ(Single().unlimitNum, 1800);
     EXPECT_EQ(SaveManager::Instance().FindFestivalRoom(2)->festivalGold, 30);
 

@@ -1,8 +1,7 @@
 #include "popups/reward/Rewards.h"
 
-#include <array>
-
 #include "framework/save/SaveManager.h"
+#include "services/analytics/TalloSdk.h"
 
 namespace hearthside {
 namespace {
@@ -10,11 +9,24 @@ namespace {
 constexpr int kRewardedHolidayRoom = 2;
 constexpr float kSecondsPerHour = 3600;
 
+void ReportReward(RewardCode code) {
+    TalloSdk& analytics = TalloSdk::Instance();
+    if (const std::optional<int> slot = ToolSlotOf(code); slot && code < RewardCode::Hammer)
+        analytics.GetOuterToolsEvent(TalloSdk::ToolName(*slot), "IAP");
+    else if (slot)
+        analytics.GetInnerToolsEvent(TalloSdk::ToolName(*slot), "IAP");
+    else if (code == RewardCode::UnlimitedLives)
+        analytics.GetLifeEvent("IAP");
+    else if (code == RewardCode::Diamond)
+        analytics.SetMoneyEvent("IAP", false);
+}
+
 }  // namespace
 
 void GrantReward(const RewardDict& reward) {
     for (const auto& [code, amount] : reward) {
         ApplyReward(code, amount);
+        ReportReward(code);
     }
     RequestSave();
 }

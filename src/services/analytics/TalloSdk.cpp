@@ -98,7 +98,7 @@ void SetPurchase() {
 
 std::string_view TalloSdk::ToolName(int slot) {
     constexpr std::array<std::string_view, WalletData::kToolSlots> kNames{
-        "db_bombs", "db_elimination", "color_balls", "hammer", "crossdrill", "bomb", "pinwheel"};
+        "db_elimination", "db_bombs", "color_balls", "hammer", "crossdrill", "bomb", "pinwheel"};
     return kNames.at(slot);
 }
 
