@@ -33,6 +33,11 @@ bool IsCurrentRoomComplete(const GameProgress& progress) {
                                [](const auto& step) { return step.second.isUnlock; });
 }
 
+void ShowCurrentRoom(GameProgress& progress) {
+    progress.selectLevel = progress.currentLevel;
+    progress.selectRoom = progress.currentRoom;
+}
+
 }  // namespace
 
 void StartScene::Describe(Schema& schema) {
@@ -128,10 +133,12 @@ void StartScene::OnPlayClick() {
 void StartScene::CorrectData() {
     const std::vector<LevelData>& chapters = Chapters();
     GameProgress& progress = Progress();
-    progress.selectLevel = progress.currentLevel;
-    progress.selectRoom = progress.currentRoom;
+    // A finished game rests on the placeholder chapter, which has no room to show.
     const auto placeholder = std::ssize(chapters) - 1;
-    if (progress.currentLevel >= placeholder || !IsCurrentRoomComplete(progress))
+    if (progress.currentLevel >= placeholder)
+        return;
+    ShowCurrentRoom(progress);
+    if (!IsCurrentRoomComplete(progress))
         return;
 
     if (++progress.currentRoom >= chapters[progress.currentLevel].roomLength) {
@@ -141,8 +148,7 @@ void StartScene::CorrectData() {
             return;
         }
     }
-    progress.selectLevel = progress.currentLevel;
-    progress.selectRoom = progress.currentRoom;
+    ShowCurrentRoom(progress);
     RequestSave();
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/core/Strings.h"
 #include "engine/records/Json.h"
 
 namespace hearthside {
@@ -11,7 +12,7 @@ namespace {
 constexpr std::string_view kVerdictKey = "exclude_country";
 constexpr int kNotListed = 1;
 constexpr int kListed = 2;
-constexpr double kTimeout = 10;
+constexpr double kDefaultTimeout = 10;
 
 constexpr std::array<std::string_view, 21> kCountries{"US", "CH", "AU", "KR", "CA", "DK", "GB",
                                                       "NZ", "JP", "HK", "AT", "SE", "DE", "NL",
@@ -61,10 +62,11 @@ void IPUtils::GetWANIpStr(const Ref<Object>& owner, Callback action) {
         }
     };
     const std::string host = App().Config().Setting("ipLookupHost");
+    const double timeout = ParseNumber<double>(App().Config().Setting("ipLookupTimeout")).value_or(kDefaultTimeout);
     if (host.empty())
         onAnswer({.error = "No host is set for the country lookup"});
     else
-        App().HttpGet(owner, fmt::format("http://{}/json/", host), kTimeout, onAnswer);
+        App().HttpGet(owner, fmt::format("http://{}/json/", host), timeout, onAnswer);
 }
 
 }  // namespace hearthside
