@@ -94,7 +94,8 @@ TEST_F(StartUpTest, TheSaveCanBePreparedByCommand) {
          {"set walletData.gameLevel 40", "set walletData.toolNums.3 9",
           R"(set gameProgress.levelDatas [{"roomDatas": [{"stepList": [{"stepName": "sofa"}]}]}])"})
         EXPECT_EQ(answer(line)["ok"], true) << line;
-    for (const char* line : {"set walletData.silver 1", "set walletData.gold true", "set walletData.toolNums.7 1"})
+    for (const char* line :
+         {"set walletData.silver 1", "set walletData.gold true", "set walletData.toolNums.7 1"})
         EXPECT_EQ(answer(line)["ok"], false) << line;
 
     Restart();

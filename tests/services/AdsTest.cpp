@@ -27,7 +27,8 @@ protected:
         std::vector<std::string> units;
         for (const Json& load : Sent("ads_cache")) {
             if (load["ads_type"] == "reward")
-                units.push_back(load["ads_value"].get<std::string>() + (load["is_cache_finish"] == 1 ? "" : "!"));
+                units.push_back(load["ads_value"].get<std::string>() +
+                                (load["is_cache_finish"] == 1 ? "" : "!"));
         }
         return fmt::format("{}", fmt::join(units, " "));
     }
@@ -122,8 +123,9 @@ TEST_F(AdsTest, InterstitialsFollowTheRemoteThresholdAndRate) {
         std::string_view afterEachLoss;
     };
     StartWith();
-    for (const auto& [level, rate, expected] : {Case{7, 1, "xxxxxx"}, Case{7, 3, "..x..x"}, Case{7, 0, "......"},
-                                                Case{7, -1, "xxxxxx"}, Case{7, -2, ".x.x.x"}, Case{6, 1, "......"}}) {
+    for (const auto& [level, rate, expected] :
+         {Case{7, 1, "xxxxxx"}, Case{7, 3, "..x..x"}, Case{7, 0, "......"}, Case{7, -1, "xxxxxx"},
+          Case{7, -2, ".x.x.x"}, Case{6, 1, "......"}}) {
         Globals().curLevel = level;
         Globals().loseCount = 0;
         RemoteConfigData::Instance().ad_inters_lose_rate = rate;

@@ -36,13 +36,16 @@ TEST_F(AnalyticsTest, OpensAndDaysAreCountedAcrossRuns) {
         StartWith();
         return JsonText(Sent("open_app").at(0));
     };
-    EXPECT_EQ(open(),
-              R"({"is_first_install":1,"network":"WiFi","is_today_firstlogin":1,"active_days":1,"open_times":1})");
-    EXPECT_EQ(open(),
-              R"({"is_first_install":-1,"network":"WiFi","is_today_firstlogin":-1,"active_days":1,"open_times":2})");
+    EXPECT_EQ(
+        open(),
+        R"({"is_first_install":1,"network":"WiFi","is_today_firstlogin":1,"active_days":1,"open_times":1})");
+    EXPECT_EQ(
+        open(),
+        R"({"is_first_install":-1,"network":"WiFi","is_today_firstlogin":-1,"active_days":1,"open_times":2})");
     MoveClock(24 * kHour);
-    EXPECT_EQ(open(),
-              R"({"is_first_install":-1,"network":"WiFi","is_today_firstlogin":1,"active_days":2,"open_times":3})");
+    EXPECT_EQ(
+        open(),
+        R"({"is_first_install":-1,"network":"WiFi","is_today_firstlogin":1,"active_days":2,"open_times":3})");
 }
 
 TEST_F(AnalyticsTest, APurchaseSendsItsRecordsInOrderWithoutDefaults) {
@@ -67,24 +70,26 @@ TEST_F(AnalyticsTest, APurchaseSendsItsRecordsInOrderWithoutDefaults) {
             R"("money":"201~500","life":-1,"unlimitlife":-1,"is_buy_noads":-1,"iap_entry":"second1"})",
             R"(analytics TalloUserSetOnce {"first_iap_time":"2024-03-07 09:05:13","first_iap_lev":1,)"
             R"("first_iap_enrty":"second1"})",
-            R"(analytics TalloUserAdd {"total_iap_amount":1.99})", R"(analytics TalloUserAdd {"total_iap_times":1})"));
+            R"(analytics TalloUserAdd {"total_iap_amount":1.99})",
+            R"(analytics TalloUserAdd {"total_iap_times":1})"));
 }
 
 TEST_F(AnalyticsTest, LevelsAreReportedInBucketsAndMirroredWhileTheCloudIsUp) {
     StartWith();
     Reports();
     VendorAnalyticsSdk::FinishLevel(999);
-    EXPECT_THAT(Lines(), ElementsAre(R"(vendor finish_level {"level":"999"})",
-                                     R"(vendor level_1_1000 {"success":"999"})",
-                                     R"(cloud level_1_1000 {"success":"999"})", R"(cloud level_win {"level":"999"})"));
+    EXPECT_THAT(
+        Lines(),
+        ElementsAre(R"(vendor finish_level {"level":"999"})", R"(vendor level_1_1000 {"success":"999"})",
+                    R"(cloud level_1_1000 {"success":"999"})", R"(cloud level_win {"level":"999"})"));
 
     StartWith({{"cloud.fail", "start"}});
     Reports();
     VendorAnalyticsSdk::StartLevel(1000);
     VendorAnalyticsSdk::FailLevel(2000);
-    EXPECT_THAT(Lines(),
-                ElementsAre(R"(vendor start_level {"level":"1000"})", R"(vendor level_1001_2000 {"start":"1000"})",
-                            R"(vendor fail_level {"level":"2000"})"));
+    EXPECT_THAT(Lines(), ElementsAre(R"(vendor start_level {"level":"1000"})",
+                                     R"(vendor level_1001_2000 {"start":"1000"})",
+                                     R"(vendor fail_level {"level":"2000"})"));
 }
 
 TEST_F(AnalyticsTest, EachReturnDayIsReportedOnceAndNeverForAnOldUser) {
@@ -128,7 +133,8 @@ TEST_F(AnalyticsTest, AttributionRunsOnlyWhenTheLookupAndTheDeviceAreInListedCou
          }) {
         SCOPED_TRACE(reply.value_or("silence") + " in " + region);
         const LoopbackServer server(reply);
-        const Settings settings{{"ipLookupHost", server.Address()}, {"ipLookupTimeout", reply ? "10" : "0.3"}};
+        const Settings settings{{"ipLookupHost", server.Address()},
+                                {"ipLookupTimeout", reply ? "10" : "0.3"}};
         Machine().device.region = region;
         Restart({.dataFolder = DataFolder() / std::to_string(++install)});
 
@@ -137,7 +143,8 @@ TEST_F(AnalyticsTest, AttributionRunsOnlyWhenTheLookupAndTheDeviceAreInListedCou
         UserEventSdk::UserFirstVideo();
         UserEventSdk::UserFirstVideo();
         using Names = std::vector<std::string>;
-        EXPECT_EQ(ReportNames("attribution"), (verdict == 2 ? Names{"start", "q7tzwa", "x2ngok", "x2ngok"} : Names{}));
+        EXPECT_EQ(ReportNames("attribution"),
+                  (verdict == 2 ? Names{"start", "q7tzwa", "x2ngok", "x2ngok"} : Names{}));
 
         StartWith(settings);
         EXPECT_EQ(server.Requests(), Names(verdict == 0 ? 2 : 1, "/json/"));

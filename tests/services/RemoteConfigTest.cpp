@@ -16,9 +16,9 @@ TEST_F(RemoteConfigTest, TheBuiltInValuesHoldUnlessAFetchSucceeds) {
         Settings::value_type setting;
         std::optional<std::string> version;
     };
-    for (const auto& [setting, version] : {Case{{"cloud.fail", "all"}, std::nullopt},
-                                           Case{{"cloud.delay", "5"}, std::nullopt},
-                                           Case{{"remoteConfig.fail", "fetch"}, "0"}, Case{ServerHolding("{"), "0"}}) {
+    for (const auto& [setting, version] :
+         {Case{{"cloud.fail", "all"}, std::nullopt}, Case{{"cloud.delay", "5"}, std::nullopt},
+          Case{{"remoteConfig.fail", "fetch"}, "0"}, Case{ServerHolding("{"), "0"}}) {
         SCOPED_TRACE(setting.first);
         StartWith({setting});
         EXPECT_TRUE(Remote().ad_open_show);
@@ -53,7 +53,8 @@ TEST(RemoteMoves, AreReadUpToTheFirstBadMember) {
     for (const auto& [text, moves] : cases) {
         RemoteConfigData remote;
         remote.MovesJsonToList(text);
-        EXPECT_EQ((std::array{remote.GetMovesByLv(1), remote.GetMovesByLv(2), remote.GetMovesByLv(3)}), moves) << text;
+        EXPECT_EQ((std::array{remote.GetMovesByLv(1), remote.GetMovesByLv(2), remote.GetMovesByLv(3)}), moves)
+            << text;
     }
 }
 

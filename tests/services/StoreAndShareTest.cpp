@@ -11,7 +11,8 @@ protected:
     void Buy() {
         Node& screen = Canvas().AddChild("shop");
         screen.DestroyAfter(0.001);
-        Store::Buy(screen, {"second1", 1.99F}, [this](const Product& product) { granted.push_back(product.id); });
+        Store::Buy(screen, {"second1", 1.99F},
+                   [this](const Product& product) { granted.push_back(product.id); });
         Wait(1);
     }
 
@@ -48,7 +49,8 @@ TEST_F(ShareTest, CopiesThePictureAndAnswersEvenWhenItCannot) {
     StartWith();
     const auto share = [this] {
         std::optional<std::string> answer;
-        PhotoShare::sharePhoto(Scene(), "Screenshot.png", [&](const std::string& result) { answer = result; });
+        PhotoShare::sharePhoto(Scene(), "Screenshot.png",
+                               [&](const std::string& result) { answer = result; });
         WaitUntil([&] { return answer.has_value(); });
         return *answer;
     };

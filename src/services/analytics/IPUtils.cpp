@@ -62,7 +62,8 @@ void IPUtils::GetWANIpStr(const Ref<Object>& owner, Callback action) {
         }
     };
     const std::string host = App().Config().Setting("ipLookupHost");
-    const double timeout = ParseNumber<double>(App().Config().Setting("ipLookupTimeout")).value_or(kDefaultTimeout);
+    const double timeout =
+        ParseNumber<double>(App().Config().Setting("ipLookupTimeout")).value_or(kDefaultTimeout);
     if (host.empty())
         onAnswer({.error = "No host is set for the country lookup"});
     else
