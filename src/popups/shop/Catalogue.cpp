@@ -1,0 +1,78 @@
+#include "popups/shop/Catalogue.h"
+
+#include <algorithm>
+
+#include "framework/config/LoadConfig.h"
+
+namespace hearthside {
+namespace {
+
+constexpr bool kKeepsAds = false;
+constexpr bool kRemovesAds = true;
+
+constexpr PackRow ShopRow(int index) {
+    return {"reward/ShopConfig", index};
+}
+
+constexpr PackRow OfferRow(int index) {
+    return {"PackSell/PackConfig", index};
+}
+
+using enum Reporting;
+
+const StoreProduct kCatalogue[] = {
+    // The shop.
+    {"Condo Offer", "shop_condo", 1.99F, kKeepsAds, BeforeReward, ShopRow(0)},
+    {"Townhouse Offer", "shop_townhouse", 6.99F, kRemovesAds, BeforeReward, ShopRow(1)},
+    {"Bungalow Offer", "shop_bungalow", 17.99F, kRemovesAds, BeforeReward, ShopRow(2)},
+    {"Mansion Offer", "shop_mansion", 29.99F, kRemovesAds, BeforeReward, ShopRow(3)},
+    {"Villa Offer", "shop_villa", 59.99F, kRemovesAds, BeforeReward, ShopRow(4)},
+    {"Pack xxs", "shop_diamonds_xxs", 0.99F, kKeepsAds, BeforeReward, ShopRow(5)},
+    {"Pack xs", "shop_diamonds_xs", 4.99F, kKeepsAds, BeforeReward, ShopRow(6)},
+    {"Pack s", "shop_diamonds_s", 9.99F, kRemovesAds, BeforeReward, ShopRow(7)},
+    {"Pack m", "shop_diamonds_m", 19.99F, kRemovesAds, BeforeReward, ShopRow(8)},
+    {"Pack l", "shop_diamonds_l", 39.99F, kRemovesAds, BeforeReward, ShopRow(9)},
+    {"Pack xl", "shop_diamonds_xl", 79.99F, kRemovesAds, BeforeReward, ShopRow(10)},
+
+    // The timed packs, in the order of `PackId`.
+    {"epic_pack", "pack_epic", 25.99F, kRemovesAds, AfterReward, OfferRow(0)},
+    {"lucky_pack", "pack_lucky", 3.99F, kKeepsAds, AfterReward, OfferRow(1)},
+    {"value_pack", "pack_value", 8.99F, kRemovesAds, AfterReward, OfferRow(2)},
+    {"warm_pack", "pack_warm", 0.99F, kKeepsAds, AfterReward, OfferRow(3)},
+    {"merry_pack", "pack_merry", 49.99F, kRemovesAds, AfterReward, OfferRow(4)},
+
+    // The second chance.
+    {"second1", "pack_second1", 1.99F, kKeepsAds, BeforeReward, OfferRow(5)},
+    {"second2", "pack_second2", 9.99F, kRemovesAds, BeforeReward, OfferRow(6)},
+
+    // It gives whatever the reserve holds.
+    {"gold_reserve", "reserve_title", 2.99F, kKeepsAds, None},
+};
+
+}  // namespace
+
+RewardConfig PackRow::Load() const {
+    ShopConfig config = LoadConfig<ShopConfig>(asset);
+    if (index >= 0 && index < std::ssize(config.shopList))
+        return std::move(config.shopList[index]);
+    ReportProblem("{} has no row {}", asset, index);
+    return {};
+}
+
+RewardDict StoreProduct::Contents() const {
+    return pack ? ToRewardDict(pack->Load().dict) : reward;
+}
+
+std::optional<StoreProduct> FindProduct(std::string_view id) {
+    const auto* found = std::ranges::find(kCatalogue, id, &StoreProduct::id);
+    return found == std::end(kCatalogue) ? std::nullopt : std::optional(*found);
+}
+
+void Parse(std::string_view text, Binder&, StoreProduct& product) {
+    std::optional<StoreProduct> found = FindProduct(text);
+    if (!found)
+        throw TemplateError(fmt::format("there is no product \"{}\"", text));
+    product = std::move(*found);
+}
+
+}  // namespace hearthside

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/ui/Popup.h"
+#include "popups/shop/Catalogue.h"
+
+namespace hearthside {
+
+/// The base of a screen that sells. Its template's buy buttons name their products and call `Buy`.
+class OfferPopup : public Popup {
+public:
+    /// Asks the store. Only a completed purchase comes back, as `BuyGoods`.
+    void Buy(const StoreProduct& product);
+
+protected:
+    virtual void BuyGoods(const StoreProduct& product) = 0;
+
+    /// Hands a bought product over through the reward popup, reports it and closes. `afterReward` runs
+    /// when the player closes that popup, by which time this screen is gone.
+    void Grant(const StoreProduct& product, Callback afterReward = {});
+    static void ReportPurchase(const StoreProduct& product);
+};
+
+}  // namespace hearthside
