@@ -27,6 +27,7 @@ constexpr std::array kCurves{
     Curve{"inCubic", easing::cubicIn.run<float>},
     Curve{"outCubic", easing::cubicOut.run<float>},
     Curve{"inOutCubic", easing::cubicInOut.run<float>},
+    Curve{"inOutCirc", easing::circularInOut.run<float>},
     Curve{"outQuart", easing::quarticOut.run<float>},
     Curve{"outExpo", easing::exponentialOut.run<float>},
     Curve{"inBack", easing::backIn.run<float>},

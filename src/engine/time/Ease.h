@@ -16,6 +16,7 @@ enum class Ease {
     InCubic,
     OutCubic,
     InOutCubic,
+    InOutCirc,
     OutQuart,
     OutExpo,
     InBack,
