@@ -48,6 +48,12 @@ void Particles::Restart(std::optional<bool> loops) {
     m_start = Time().Now() + m_delay;
     m_seed = App().looksRandom.Next();
     m_origins.clear();
+    m_stop.reset();
+}
+
+void Particles::StopLooping(float life) {
+    m_stop = Time().Now();
+    m_lastLife = life;
 }
 
 Vec2 Particles::OriginAt(double time) const {
@@ -68,7 +74,7 @@ void Particles::Draw(const DrawState& state, DrawList& list) {
         m_origins.emplace_back(now, state.toWindow.columns[2]);
     }
     const double period = std::max(m_duration > 0 ? m_duration : m_life.high, 0.01F);
-    const auto lastRound = m_loops ? static_cast<std::int64_t>((now - m_start) / period) : 0;
+    const auto lastRound = m_loops ? static_cast<std::int64_t>((m_stop.value_or(now) - m_start) / period) : 0;
     const auto firstRound =
         std::max<std::int64_t>(0, lastRound - static_cast<std::int64_t>(m_life.high / period) - 1);
     for (std::int64_t round = firstRound; round <= lastRound; ++round) {
@@ -86,7 +92,8 @@ void Particles::DrawParticle(std::uint64_t number, double birth, const DrawState
     Random random(Random(m_seed + number).Next());
     const auto draw = [&](Range range) { return random.Float(range.low, range.high); };
     const auto age = static_cast<float>(Time().Now() - birth);
-    const float share = age / draw(m_life);
+    const float life = draw(m_life);
+    const float share = age / (m_stop && birth > *m_stop ? m_lastLife : life);
     if (!(share < 1))
         return;
 

@@ -23,6 +23,8 @@ public:
 
     /// Without `loops` the template decides.
     void Restart(std::optional<bool> loops = std::nullopt);
+    /// Makes this round the last, and gives the particles that are still to be born in it that life.
+    void StopLooping(float life);
 
     void Draw(const DrawState& state, DrawList& list) override;
 
@@ -60,6 +62,8 @@ private:
     Blend m_blend = Blend::Normal;
 
     double m_start = 0;
+    std::optional<double> m_stop;
+    float m_lastLife = 0;
     std::uint64_t m_seed = 0;
     std::vector<std::pair<double, Vec2>> m_origins;
 };
