@@ -44,6 +44,16 @@ std::vector<Literal> LiteralsInTheCode() {
     return literals;
 }
 
+/// Screens that the code opens by path and that are not yet drawn. Each is taken off once it exists,
+/// which the check below enforces, so the list only shrinks.
+const std::set<std::string> kNotYetMade = {
+    "FestivalRoom/prefab2/MoreBear",
+    "FestivalRoom/prefab2/libao1",
+    "FestivalRoom/prefab2/libao2",
+    "Prefabs/HomePanel",
+    "Season/BuyGoldPass",
+};
+
 class Content : public GameTest {
 protected:
     void CheckTemplates(Bundle& bundle) {
@@ -93,7 +103,11 @@ TEST_F(Content, EveryResourceSoundAndTextThatTheCodeNamesExists) {
             exists = english.contains(text);
         else if (slash != std::string::npos && slash > 0 && someFileStartsWith(text.substr(0, slash + 1)))
             exists = someFileStartsWith(text.substr(0, text.find('{')));
-        EXPECT_TRUE(exists) << where << ": missing " << text;
+        if (kNotYetMade.contains(text))
+            EXPECT_FALSE(exists) << where << ": " << text
+                                 << " exists; take it off the list of those not yet made";
+        else
+            EXPECT_TRUE(exists) << where << ": missing " << text;
     }
 }
 

@@ -16,6 +16,9 @@ protected:
 };
 
 TEST_F(SaveManagerTest, RequestsShareOneWriteThatWaitsForGameTime) {
+    // The start-up's own request is written first, so that the requests below start a write of their own.
+    Wait(0.2);
+    fs::remove(File());
     int scheduled = 0;
     Saves().writeScheduled.Connect(App(), [&] { ++scheduled; });
     App().timeScale = 0;
