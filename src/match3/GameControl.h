@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "match3/model/BoardModel.h"
+#include "match3/rules/GameAction.h"
+#include "match3/rules/GameClear.h"
+#include "match3/rules/GameDoObj.h"
+#include "match3/rules/GameDown.h"
+#include "match3/rules/GameFinish.h"
+#include "match3/rules/GameGuide.h"
+#include "match3/rules/GameMatch.h"
+#include "match3/rules/GameTool.h"
+
+namespace hearthside {
+
+class BaseBox;
+class MapGround;
+
+/// The level scene's controller: it starts the level, owns the board model and the eight rule objects
+/// that play it, and holds the scene's layers and panels that they show their work on. Its operations
+/// are spread over files by job (GameControl*.cpp); the rules themselves live in rules/.
+class GameControl : public Component {
+public:
+    static void Describe(Schema& schema);
+
+    /// The running controller, while the level scene lives.
+    static Ref<GameControl> Live();
+
+    GameControl();
+    ~GameControl() override;
+
+    BoardModel board;
+
+    std::unique_ptr<GameMatch> gameMatch;
+    std::unique_ptr<GameDown> gameDown;
+    std::unique_ptr<GameClear> gameClear;
+    std::unique_ptr<GameDoObj> gameDoObj;
+    std::unique_ptr<GameAction> gameAction;
+    std::unique_ptr<GameFinish> gameFinish;
+    std::unique_ptr<GameTool> gameTool;
+    std::unique_ptr<GameGuide> gameGuide;
+
+    /// The centre of a cell in the board's frame.
+    Vec2 GetPoint(Cell cell) const { return board.GetPoint(cell); }
+    void ResetStatus() { board.ResetStatus(); }
+
+    // ---- Level start, board build and goal panel ----
+
+    /// Input is taken only while this is true. A swap or tap closes it, the turn end opens it.
+    bool ControlTouch = false;
+    /// False while a refill runs.
+    bool fillDownEnd = true;
+    bool fillWaiting = true;
+    /// A colour clear is running.
+    bool doingColor = false;
+    /// -1 when no in-level tool is armed.
+    int m_toolIndex = -1;
+    /// The cascade count of the running turn.
+    int m_combo = 1;
+    double m_clearTime = -1;
+    /// The board's scale: 0.95 on a reference screen, less on a wide one.
+    float m_winScale = 0.95F;
+
+    Ref<Node> objLayer;
+    Ref<Node> m_actionRoot;
+    Ref<Node> m_boardLayer;
+    Ref<MapGround> mapGround;
+    Ref<MapGround> m_grassLayer;
+    /// The piece template.
+    std::string m_baseBox;
+
+    // ---- Input and swap ----
+
+    // ---- Matching and the clear pass ----
+
+    // ---- Gravity and refill ----
+
+    // ---- Goals and effects ----
+
+    // ---- Blockers ----
+
+    // ---- Combinations, flyers and the energy meter ----
+
+    // ---- Turn end, hints and shuffles ----
+
+    // ---- Boosters, tools and the tutorial ----
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+};
+
+}  // namespace hearthside

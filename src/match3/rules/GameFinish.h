@@ -1,0 +1,13 @@
+#pragma once
+
+#include "match3/rules/GameRule.h"
+
+namespace hearthside {
+
+/// The end of a turn and of a level: ducks, flyers, shuffles, oil, the win bonus and the outcome.
+class GameFinish : public GameRule {
+public:
+    using GameRule::GameRule;
+};
+
+}  // namespace hearthside

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "match3/rules/GameRule.h"
+
+namespace hearthside {
+
+/// The in-level tutorial: which cells may be touched, and the hints that show the move.
+class GameGuide : public GameRule {
+public:
+    using GameRule::GameRule;
+};
+
+}  // namespace hearthside
