@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "framework/level/Cell.h"
 
 // A board is tiled corner by corner, not cell by cell, so that a frame can follow any outline. The units
@@ -13,5 +14,15 @@ namespace hearthside {
 /// The codes of the (width + 1) by (height + 1) corners, the top row first and each row from the left:
 /// the default frame, with every cell cut out for which `isTiled` is false.
 std::vector<int> CornerCodes(int width, int height, const std::function<bool(Cell)>& isTiled);
+
+/// How a corner's picture is laid, as a node's placement lays it: scaled by `scale`, then turned
+/// counter-clockwise by `degrees`.
+struct CornerTurn {
+    float degrees = 0;
+    Vec2 scale{1};
+};
+
+/// The turn of a code's tens digit. The picture is the units digit.
+CornerTurn TurnOfCorner(int code);
 
 }  // namespace hearthside
