@@ -71,12 +71,17 @@ Rect Renderer::PrepareToShow(const DrawList& frame) {
 
 void Renderer::Submit(const Rect& area) {
     const SDL_Rect pixels = PixelsOf(area);
+    const bool isWhole = area == Rect{{0, 0}, m_windowSize};
     if (pixels.w > 0 && pixels.h > 0) {
-        SDL_RenderSetClipRect(&m_renderer, &pixels);
-        if (!m_isCovered) {
-            SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        if (isWhole) {
+            if (!m_isCovered)
+                SDL_RenderClear(&m_renderer);
+        } else {
+            SDL_RenderSetClipRect(&m_renderer, &pixels);
             SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(&m_renderer, &pixels);
+            if (!m_isCovered)
+                SDL_RenderFillRect(&m_renderer, &pixels);
         }
         SubmitQuads(area);
         SDL_RenderSetClipRect(&m_renderer, nullptr);
