@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/level/Cell.h"
+#include "framework/level/LevelCodes.h"
 #include "match3/rules/GameRule.h"
 
 namespace hearthside {
@@ -8,6 +10,18 @@ namespace hearthside {
 class GameDoObj : public GameRule {
 public:
     using GameRule::GameRule;
+
+    /// Gives the cell grass, where grass can grow.
+    void SetGrassBg(Cell cell);
+    void DoIceMachine();
+    // The blocker sweeps of a clear pass, in this order.
+    void DoCage();
+    void DoObstacle();
+    void DoIce();
+    void DoFloor();
+    void DoGrass();
+    /// Counts the time bombs of a cleared colour down; the wait that the caller must allow, or -1.
+    double DoTimeBomb(PieceType type);
 };
 
 }  // namespace hearthside

@@ -8,6 +8,11 @@ namespace hearthside {
 class GameFinish : public GameRule {
 public:
     using GameRule::GameRule;
+
+    /// The level is won; the win bonus may be running.
+    bool isWin = false;
+    /// The player skipped the win bonus.
+    bool isSkip = false;
 };
 
 }  // namespace hearthside
