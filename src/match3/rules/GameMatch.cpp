@@ -68,8 +68,9 @@ int GameMatch::MatchY(Cell cell, bool flag) {
 }
 
 int GameMatch::MatchLine(Cell cell, Cell step, bool flag) {
+    // A falling piece matches nothing, neither as a neighbour nor where the run is measured from.
     const BaseBox* piece = PieceAt(cell);
-    if (!piece || !IsMatchable(piece->m_type, PieceKind::Plain))
+    if (!piece || piece->m_moving || !IsMatchable(piece->m_type, PieceKind::Plain))
         return 0;
     const PieceType type = piece->m_type;
     const PieceKind kind = piece->m_kind;
@@ -103,7 +104,7 @@ void GameMatch::GrassLine(Cell cell, Cell step) {
 
 bool GameMatch::MatchSquare(Cell cell, bool flag) {
     const BaseBox* piece = PieceAt(cell);
-    if (!piece)
+    if (!piece || piece->m_moving)
         return false;
     for (const auto& square : SquaresAround(cell)) {
         const bool isComplete = std::ranges::all_of(
