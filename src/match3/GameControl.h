@@ -71,6 +71,15 @@ public:
     Ref<MapGround> m_grassLayer;
     /// The piece template.
     std::string m_baseBox;
+    /// The festival coins collected in this level.
+    int m_bearNum = 0;
+
+    /// Fills the colour bag from the level's colours.
+    void SetShowList();
+    /// Draws the colour of a random piece from the bag, filling the bag first when it runs low.
+    int GetBoxType();
+    /// Puts the colour of a random piece that is gone back into the bag.
+    void RecoverBoxType(int type);
 
     // ---- Input and swap ----
 
