@@ -2,7 +2,6 @@
 
 #include "match3/GameControl.h"
 #include "match3/views/BaseBox.h"
-#include "match3/views/Obstacle.h"
 
 namespace hearthside {
 
@@ -52,10 +51,5 @@ void GameAction::FlySpark(Cell) {}
 void GameAction::DbBombAction(Cell) {}
 void GameAction::BombColAction(Cell) {}
 void GameAction::ColColAction(Cell) {}
-void BaseBox::OnDestroy() {}
-void Obstacle::SetLevel() {}
-void BaseBox::SetSpecial(SpecialType sp) {
-    m_specialType = sp;
-}
 
 }  // namespace hearthside
