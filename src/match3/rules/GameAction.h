@@ -12,12 +12,20 @@ class GameAction : public GameRule {
 public:
     using GameRule::GameRule;
 
-    // ---- Goals, coins and effects ----
-
-    /// Collects the festival coin of the piece on the cell, if it carries one.
+    /// Counts one unit of a goal collected at the cell; false when no open goal wants it.
+    bool CollectTarget(Cell cell, Goal goal);
+    /// The festival coin of the piece on the cell, if it carries one.
     void CollectBear(Cell cell);
+    /// During the win bonus, a coin flies from the cell.
+    void CoinAction(Cell cell);
+    void BoxAction(Cell cell, PieceType type);
+    void RowAction(Cell cell);
+    void ColumnAction(Cell cell);
+    void BombAction(Cell cell);
     void ColorAction(Cell cell);
     void ColorEnd(Cell cell);
+    void DbColorAction(Cell cell);
+    void BallBombAction(Cell cell);
     void BuildAction(Cell cell);
     void FlyAction(Cell cell);
     void FlySpark(Cell cell);

@@ -11,13 +11,17 @@ class GameDoObj : public GameRule {
 public:
     using GameRule::GameRule;
 
-    // ---- Cell layers and pieces ----
-
-    /// Spreads grass to the cell where it can take it.
+    /// Gives the cell grass, where grass can grow.
     void SetGrassBg(Cell cell);
-
-    // ---- Obstacles ----
-
+    void DoIceMachine();
+    // The blocker sweeps of a clear pass, in this order.
+    void DoCage();
+    void DoObstacle();
+    void DoIce();
+    void DoFloor();
+    void DoGrass();
+    /// Counts the time bombs of a cleared colour down; the wait that the caller must allow, or -1.
+    double DoTimeBomb(PieceType type);
     /// Lets every 2x2 obstacle be hit again.
     void SetBigObjCan();
 };

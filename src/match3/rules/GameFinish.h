@@ -9,10 +9,10 @@ class GameFinish : public GameRule {
 public:
     using GameRule::GameRule;
 
-    // ---- Turn end and level end ----
-
-    /// The level is won and the bonus runs.
+    /// The level is won; the win bonus may be running.
     bool isWin = false;
+    /// The player skipped the win bonus.
+    bool isSkip = false;
 };
 
 }  // namespace hearthside

@@ -8,6 +8,8 @@ namespace hearthside {
 class GameGuide : public GameRule {
 public:
     using GameRule::GameRule;
+
+    void HideGuide();
 };
 
 }  // namespace hearthside
