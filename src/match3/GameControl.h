@@ -71,10 +71,22 @@ public:
     Ref<MapGround> m_grassLayer;
     /// The piece template.
     std::string m_baseBox;
+    /// The festival coins collected in this level.
+    int m_bearNum = 0;
+
+    /// Fills the colour bag from the level's colours.
+    void SetShowList();
+    /// Draws the colour of a random piece from the bag, filling the bag first when it runs low.
+    int GetBoxType();
+    /// Puts the colour of a random piece that is gone back into the bag.
+    void RecoverBoxType(int type);
 
     // ---- Input and swap ----
 
     // ---- Matching and the clear pass ----
+
+    /// One clear pass; `flag` false for the inner passes of a colour combination, which start no refill.
+    void DoClear(bool flag);
 
     // ---- Gravity and refill ----
 
@@ -83,6 +95,27 @@ public:
     // ---- Blockers ----
 
     // ---- Combinations, flyers and the energy meter ----
+
+    /// The wait before the clear pass after a combination; -1 when the combination runs its own passes.
+    float m_superTime = 0;
+    /// Flying pieces in the air: the turn cannot end, nor the level be decided, while there are any.
+    int m_flyCount = 0;
+    /// The energy meter's points, 10 for each cleared piece; at more than 960 of 1000 it sends a flyer.
+    int m_energy = 0;
+    Ref<Image> m_energyImage;
+    /// Full, or still emptying after its launch.
+    bool m_energyFull = false;
+    /// An energy flyer is due and has not started yet.
+    bool m_energyFull2 = false;
+    /// The meter's flyer icon.
+    Ref<Node> m_timeFlyObj;
+
+    /// Shows the meter's points (from level 8 on).
+    void SetEnergy();
+    /// At the end of a fall: launches the energy flyer when the meter is full; true when it did.
+    bool DoFlyEnergy();
+    void ResetEnergy();
+    void FlyEnergy();
 
     // ---- Turn end, hints and shuffles ----
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/level/Cell.h"
+#include "framework/level/LevelCodes.h"
 #include "match3/rules/GameRule.h"
 
 namespace hearthside {
@@ -9,6 +11,19 @@ namespace hearthside {
 class GameAction : public GameRule {
 public:
     using GameRule::GameRule;
+
+    // ---- Goals, coins and effects ----
+
+    /// Collects the festival coin of the piece on the cell, if it carries one.
+    void CollectBear(Cell cell);
+    void ColorAction(Cell cell);
+    void ColorEnd(Cell cell);
+    void BuildAction(Cell cell);
+    void FlyAction(Cell cell);
+    void FlySpark(Cell cell);
+    void DbBombAction(Cell cell);
+    void BombColAction(Cell cell);
+    void ColColAction(Cell cell);
 };
 
 }  // namespace hearthside

@@ -8,6 +8,11 @@ namespace hearthside {
 class GameFinish : public GameRule {
 public:
     using GameRule::GameRule;
+
+    // ---- Turn end and level end ----
+
+    /// The level is won and the bonus runs.
+    bool isWin = false;
 };
 
 }  // namespace hearthside
