@@ -52,10 +52,5 @@ void GameAction::FlySpark(Cell) {}
 void GameAction::DbBombAction(Cell) {}
 void GameAction::BombColAction(Cell) {}
 void GameAction::ColColAction(Cell) {}
-void BaseBox::OnDestroy() {}
-void Obstacle::SetLevel() {}
-void BaseBox::SetSpecial(SpecialType sp) {
-    m_specialType = sp;
-}
 
 }  // namespace hearthside
