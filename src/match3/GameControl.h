@@ -50,11 +50,6 @@ public:
 
     // ---- Level start, board build and goal panel ----
 
-    /// Draws a colour from the level's bag.
-    PieceType GetBoxType();
-    /// Puts a colour back into the bag; nothing for a special's or a non-colour's type.
-    void RecoverBoxType(PieceType type);
-
     /// Input is taken only while this is true. A swap or tap closes it, the turn end opens it.
     bool ControlTouch = false;
     /// False while a refill runs.
@@ -77,6 +72,15 @@ public:
     Ref<MapGround> m_grassLayer;
     /// The piece template.
     std::string m_baseBox;
+    /// The festival coins collected in this level.
+    int m_bearNum = 0;
+
+    /// Fills the colour bag from the level's colours.
+    void SetShowList();
+    /// Draws the colour of a random piece from the bag, filling the bag first when it runs low.
+    int GetBoxType();
+    /// Puts the colour of a random piece that is gone back into the bag.
+    void RecoverBoxType(int type);
 
     // ---- Input and swap ----
 
@@ -138,9 +142,24 @@ public:
 
     // ---- Combinations, flyers and the energy meter ----
 
-    /// Energy meter points.
+    /// Flying pieces in the air: the turn cannot end, nor the level be decided, while there are any.
+    int m_flyCount = 0;
+    /// The energy meter's points, 10 for each cleared piece; at more than 960 of 1000 it sends a flyer.
     int m_energy = 0;
+    Ref<Image> m_energyImage;
+    /// Full, or still emptying after its launch.
+    bool m_energyFull = false;
+    /// An energy flyer is due and has not started yet.
+    bool m_energyFull2 = false;
+    /// The meter's flyer icon.
+    Ref<Node> m_timeFlyObj;
+
+    /// Shows the meter's points (from level 8 on).
     void SetEnergy();
+    /// At the end of a fall: launches the energy flyer when the meter is full; true when it did.
+    bool DoFlyEnergy();
+    void ResetEnergy();
+    void FlyEnergy();
 
     // ---- Turn end, hints and shuffles ----
 

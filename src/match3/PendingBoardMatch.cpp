@@ -5,19 +5,6 @@
 
 namespace hearthside {
 
-void BaseBox::Describe(Schema&) {}
-void BaseBox::OnDestroy() {}
-void BaseBox::SetSpecial(SpecialType sp) {
-    isFestival = false;
-    m_specialType = sp;
-    m_type = PieceType::None;
-}
-void BaseBox::ColorShare() {}
-void BaseBox::StopMove() {
-    m_moveTween.Cancel();
-    m_moving = false;
-}
-
 bool GameMatch::ObstacleTakesHit(Cell, PieceType) const {
     return true;
 }
@@ -61,17 +48,7 @@ void GameAction::BuildAction(Cell) {}
 void GameDown::FillBox() {}
 void GameGuide::HideGuide() {}
 
-bool GameClear::MatchSuper(const Ref<BaseBox>&, const Ref<BaseBox>&) {
-    return false;
-}
-void GameClear::MatchFly(Cell, int) {}
-
 void GameControl::SetMove() {}
-void GameControl::SetEnergy() {}
 void GameControl::UseTool(Cell) {}
-PieceType GameControl::GetBoxType() {
-    return PieceType::Colour1;
-}
-void GameControl::RecoverBoxType(PieceType) {}
 
 }  // namespace hearthside

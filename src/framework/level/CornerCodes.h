@@ -14,4 +14,13 @@ namespace hearthside {
 /// the default frame, with every cell cut out for which `isTiled` is false.
 std::vector<int> CornerCodes(int width, int height, const std::function<bool(Cell)>& isTiled);
 
+/// The code of corner (`column`, `row`), the row counted from the top, on a board without holes.
+int FrameCode(int column, int row, int width, int height);
+
+/// Which corner of a cell that is cut out a corner is.
+enum class CornerPosition { UpperLeft = 1, UpperRight = 2, LowerLeft = 3, LowerRight = 4 };
+
+/// What a corner's code becomes when the cell of which it is that corner is cut out.
+int AfterCut(int code, CornerPosition position);
+
 }  // namespace hearthside

@@ -27,6 +27,11 @@ public:
     void DbColorAction(Cell cell);
     void BallBombAction(Cell cell);
     void BuildAction(Cell cell);
+    void FlyAction(Cell cell);
+    void FlySpark(Cell cell);
+    void DbBombAction(Cell cell);
+    void BombColAction(Cell cell);
+    void ColColAction(Cell cell);
 };
 
 }  // namespace hearthside

@@ -101,7 +101,8 @@ double GameClear::DoSpecial() {
                 break;
             }
             case SpecialType::Fly_Clear:
-                gameControl.After(kFireDelay, [this, cell] { gameControl.gameClear->MatchFly(cell, 0); });
+                gameControl.After(kFireDelay,
+                                  [this, cell] { gameControl.gameClear->MatchFly(cell, FlyEffect::Mark); });
                 wait = std::max(wait, kLineWait);
                 break;
             case SpecialType::No_Clear: break;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "framework/level/Cell.h"
 #include "framework/level/LevelCodes.h"
@@ -8,6 +12,10 @@
 namespace hearthside {
 
 class BaseBox;
+class Node;
+
+/// What a flying piece does where it lands, with its stored codes.
+enum class FlyEffect { Mark = 0, Row = 5, Col = 6, Area = 7 };
 
 /// Clears what the turn has marked, fires single specials and their combinations, and paces the clear passes.
 class GameClear : public GameRule {
@@ -38,12 +46,30 @@ public:
     /// A row and a column clear through the cell, a moment later.
     void MatchColRowBag(Cell cell);
 
-    // ---- Combinations of two specials and flyers ----
+    // ---- Combinations of two specials and flying pieces (GameClearSuper.cpp) ----
 
-    /// Whether the two swapped pieces combine; the swap then waits `m_superTime`.
+    /// Called by the swap once the two pieces have traded cells; `box1` is the one the player moved.
+    /// True when the pair combined, and then `m_superTime` says when the clear pass is due.
     bool MatchSuper(const Ref<BaseBox>& box1, const Ref<BaseBox>& box2);
-    /// Fires a flying special from the cell.
-    void MatchFly(Cell cell, int eff);
+    /// A colour special with a line, area or flying special: every piece of a random colour becomes
+    /// such a special and fires. They return 1 when no beam went out, else -1 (the beams run the passes).
+    float MatchColorCol(Cell cell);
+    float MatchColorArea(Cell cell);
+    float MatchColorFly(Cell cell);
+    void MatchColRow(Cell cell, bool flag);
+    void MatchBombCol(Cell cell);
+    void MatchBombBomb(Cell cell);
+    void FlyFly(Cell cell);
+    /// Fires a flying special from the cell: it clears its four neighbours and flies to a target.
+    void MatchFly(Cell cell, FlyEffect eff);
+    /// A cell that helps the level's goals, or any playable one; none when the board has no playable cell.
+    std::optional<Cell> SearchTarget(bool hasGrass);
+    /// The cells that a flyer may aim at for one goal (`Goal::Coins` gives the fallback list).
+    std::vector<Cell> SearchTarget(Goal target);
+    /// The cells below a duck that stand in its way.
+    std::vector<Cell> SearchDuck(Cell duck);
+    /// Launches one flyer from the energy meter.
+    void FlyEnergy();
 
 private:
     // ---- The clear pass and single specials ----
@@ -54,6 +80,19 @@ private:
 
     /// Colour clears whose beams are out.
     int m_colorClears = 0;
+
+    // ---- Combinations of two specials and flying pieces ----
+
+    float ColorBeams(Cell cell, SpecialType made);
+    void Aim(const Ref<BaseBox>& piece);
+    void ReleaseAim(const Ref<BaseBox>& piece);
+    /// Whether a landing on the cell may act on what is there: the piece it was aimed at is still on
+    /// it, or none was aimed at and none has come.
+    bool StillAimed(Cell target, const Ref<BaseBox>& aimed, bool hadPiece) const;
+    Ref<Node> PlaceEffect(std::string_view path, Cell cell);
+
+    /// The pieces that flyers are aimed at, once for each flyer; a piece is let go when its last one lands.
+    std::vector<Ref<BaseBox>> m_aimed;
 };
 
 }  // namespace hearthside

@@ -22,6 +22,8 @@ public:
     void DoGrass();
     /// Counts the time bombs of a cleared colour down; the wait that the caller must allow, or -1.
     double DoTimeBomb(PieceType type);
+    /// Lets every 2x2 obstacle be hit again.
+    void SetBigObjCan();
 };
 
 }  // namespace hearthside
