@@ -69,6 +69,10 @@ public:
     Ref<Node> m_boardLayer;
     Ref<MapGround> mapGround;
     Ref<MapGround> m_grassLayer;
+    std::vector<Ref<Image>> m_targetBox;
+    std::vector<Ref<Text>> m_targeText;
+    /// The festival coin counter.
+    Ref<Text> m_bearText;
     /// The piece template.
     std::string m_baseBox;
     /// The festival coins collected in this level.
@@ -83,17 +87,34 @@ public:
 
     // ---- Input and swap ----
 
+    /// Oil may spread at the end of this turn: a swap raises it, clearing oil lowers it.
+    bool isExtendOil = false;
+
     // ---- Matching and the clear pass ----
+
+    /// One clear pass; with `flag` it hands over to the refill when nothing is left to wait for.
+    void DoClear(bool flag);
 
     // ---- Gravity and refill ----
 
     // ---- Goals and effects ----
 
+    /// The template of a goal token flying to the goal panel: an image.
+    std::string m_target_collect = "m3game/effect/target_collect";
+
     // ---- Blockers ----
 
     // ---- Combinations, flyers and the energy meter ----
 
+    /// Flyers in the air; the turn can't end while any is.
+    int m_flyCount = 0;
+
     // ---- Turn end, hints and shuffles ----
+
+    /// The coins that the level pays.
+    int m_coinNum = 0;
+    /// One more festival coin has reached its counter.
+    void AddBearNum();
 
     // ---- Boosters, tools and the tutorial ----
 

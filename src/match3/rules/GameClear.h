@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/level/Cell.h"
 #include "match3/rules/GameRule.h"
 
 namespace hearthside {
@@ -8,6 +9,9 @@ namespace hearthside {
 class GameClear : public GameRule {
 public:
     using GameRule::GameRule;
+
+    /// A row and a column clear through the cell, 0.1 s later.
+    void MatchColRowBag(Cell cell);
 };
 
 }  // namespace hearthside

@@ -8,6 +8,9 @@ namespace hearthside {
 class GameDown : public GameRule {
 public:
     using GameRule::GameRule;
+
+    /// Starts a refill.
+    void FillBox();
 };
 
 }  // namespace hearthside

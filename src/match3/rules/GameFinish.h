@@ -8,6 +8,9 @@ namespace hearthside {
 class GameFinish : public GameRule {
 public:
     using GameRule::GameRule;
+
+    /// The level is won and the win bonus runs.
+    bool isWin = false;
 };
 
 }  // namespace hearthside
