@@ -93,6 +93,9 @@ private:
             return;
         BaseBox& piece = control->GetNode().AddChild(fmt::format("box{}_{}", cell.x, cell.y)).Add<BaseBox>();
         piece.GetNode().SetLocalPosition(board.GetPoint(cell));
+        piece.m_texture = piece.GetNode().AddChild("texture").Add<Image>();
+        piece.m_rubber = piece.GetNode().AddChild("rubber").Add<Image>();
+        SetActive(piece.m_rubber, false);
         piece.m_row = cell.x;
         piece.m_col = cell.y;
         const char kind = token[0];
