@@ -81,7 +81,22 @@ public:
     /// Puts the colour of a random piece that is gone back into the bag.
     void RecoverBoxType(int type);
 
+    Ref<Text> m_moveText;
+    Ref<Text> m_bearText;
+    /// The goal panel, its two goal icons and their counts.
+    Ref<Node> m_targetBg;
+    std::vector<Ref<Image>> m_targetBox;
+    std::vector<Ref<Text>> m_targeText;
+    Ref<Node> m_toolBg;
+
     // ---- Input and swap ----
+
+    /// Oil may spread at the end of this turn.
+    bool isExtendOil = false;
+
+    /// Exchanges a piece with whatever is on a cell, or two pieces, in the grid and in their cells.
+    void ChangeBoxWithBox(const Ref<BaseBox>& box1, Cell cell2);
+    void ChangeBoxWithBox(const Ref<BaseBox>& box1, const Ref<BaseBox>& box2);
 
     // ---- Matching and the clear pass ----
 
@@ -89,6 +104,11 @@ public:
     void DoClear(bool flag);
 
     // ---- Gravity and refill ----
+
+    /// Clear passes that are scheduled and have not run yet, the refill's hand-over after the last pass
+    /// of a chain among them; the clear pass counts them. While one is due no refill starts and a fall
+    /// ends without a decision, and the last to finish asks for the refill (`GameDown::FillBox`).
+    int m_clearDue = 0;
 
     // ---- Goals and effects ----
 
@@ -118,6 +138,30 @@ public:
     void FlyEnergy();
 
     // ---- Turn end, hints and shuffles ----
+
+    /// Idle seconds since the turn ended; a clear pass parks it at 100 until the next turn end.
+    int ShowTipTime = 0;
+    /// The coins that the level pays, shown on the first goal box during the win bonus.
+    int m_coinNum = 0;
+    /// The five-moves-left banner, the in-level video button, the full-screen skip button and the
+    /// settings button; found in the scene by these names.
+    Ref<Node> m_5MoveLeft;
+    Ref<Node> m_videoTool;
+    Ref<Node> m_skipPanel;
+    Ref<Node> settingObj;
+
+    /// Shows the moves left, with the warnings at ten and five.
+    void SetMove();
+    /// Turns the goal panel into the coin counter of the win bonus.
+    void ChangeCoinTarget();
+    /// A festival coin has reached its counter.
+    void AddBearNum();
+    /// Once a second: the idle hint.
+    void OnTimer();
+    /// The turn has ended: the idle count starts.
+    void StartTipAction() { ShowTipTime = 0; }
+    /// Finds the scene's nodes of the turn end by name, once.
+    void FindTurnEndNodes();
 
     // ---- Boosters, tools and the tutorial ----
 

@@ -24,6 +24,10 @@ public:
     void DbBombAction(Cell cell);
     void BombColAction(Cell cell);
     void ColColAction(Cell cell);
+    /// The effect of a piece made special by a booster, a tool or a revive.
+    void BringAction(Cell cell);
+    /// The effects of the in-level tools; index 3, the windmill, also marks a reshuffle.
+    void ToolAction(Cell cell, int index);
 };
 
 }  // namespace hearthside

@@ -8,6 +8,9 @@ namespace hearthside {
 class GameGuide : public GameRule {
 public:
     using GameRule::GameRule;
+
+    /// Shows the tutorial's next step for this level; false when there is none.
+    bool ShowGuide();
 };
 
 }  // namespace hearthside

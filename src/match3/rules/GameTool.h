@@ -1,13 +1,25 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "match3/rules/GameRule.h"
 
 namespace hearthside {
+
+class BaseBox;
 
 /// The pre-level boosters and the in-level tools.
 class GameTool : public GameRule {
 public:
     using GameRule::GameRule;
+
+    /// The movable plain pieces that may be made special: bottom row first, left to right.
+    std::vector<Ref<BaseBox>> InitBoxList() const;
+    /// Takes a random piece out of the list; none when it is empty.
+    Ref<BaseBox> GetBoxByList(std::vector<Ref<BaseBox>>& list) const;
+    /// The count of moves reached ten: the video button offers its special.
+    void OfferVideoSpecial();
 };
 
 }  // namespace hearthside
