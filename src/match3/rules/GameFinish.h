@@ -8,6 +8,11 @@ namespace hearthside {
 class GameFinish : public GameRule {
 public:
     using GameRule::GameRule;
+
+    /// Whether the player has a move; with `flag`, the hint of the move found shows too.
+    bool CheckCanMatch(bool flag);
+    /// The dead-board banner and the reshuffle.
+    void NoMoreMatches();
 };
 
 }  // namespace hearthside

@@ -8,6 +8,9 @@ namespace hearthside {
 class GameTool : public GameRule {
 public:
     using GameRule::GameRule;
+
+    /// The gifts and boosters of the level start; it opens the input when they are placed.
+    void InitBringBoost();
 };
 
 }  // namespace hearthside
