@@ -113,8 +113,4 @@ Ref<BaseBox> GameTool::GetBoxByList(std::vector<Ref<BaseBox>>& list) const {
 
 void GameTool::OfferVideoSpecial() {}
 
-bool GameGuide::ShowGuide() {
-    return false;
-}
-
 }  // namespace hearthside

@@ -9,7 +9,7 @@ class GameGuide : public GameRule {
 public:
     using GameRule::GameRule;
 
-    /// Shows the tutorial's next step for this level; false when there is none.
+    /// Shows the next step of this level's tutorial; false when it has none.
     bool ShowGuide();
 };
 

@@ -20,6 +20,8 @@ public:
     Ref<BaseBox> GetBoxByList(std::vector<Ref<BaseBox>>& list) const;
     /// The count of moves reached ten: the video button offers its special.
     void OfferVideoSpecial();
+    /// The gifts and boosters of the level start; it opens the input when they are placed.
+    void InitBringBoost();
 };
 
 }  // namespace hearthside
