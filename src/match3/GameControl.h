@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -133,33 +134,67 @@ public:
 
     // ---- Input and swap ----
 
-    /// Oil may spread at the end of this turn.
+    /// While true, only the cells that the tutorial marks may be swapped.
+    bool GuideSwitch = false;
+    /// A swap lets oil spread at the end of the turn.
     bool isExtendOil = false;
+    /// The wait before the clear pass after two specials were swapped together.
+    double m_superTime = -1;
 
-    /// Exchanges a piece with whatever is on a cell, or two pieces, in the grid and in their cells.
-    void ChangeBoxWithBox(const Ref<BaseBox>& box1, Cell cell2);
-    void ChangeBoxWithBox(const Ref<BaseBox>& box1, const Ref<BaseBox>& box2);
+    /// Whether the piece on the cell can be swiped from or swapped into.
+    bool IsMovable(Cell cell) const;
+    /// The cell that a swipe from the piece lands on, if it may.
+    std::optional<Cell> GetBox2ByDirection(const BaseBox& box1, Direction d) const;
+    /// Swaps the piece with the cell, and plays the turn that follows or swaps back.
+    void SwapCenter(const Ref<BaseBox>& box1, Cell cell2);
+    /// Exchanges the piece with whatever is on the cell, in the grid and in the pieces.
+    void ChangeBoxWithBox(BaseBox& box1, Cell cell2);
+    void ChangeBoxWithBox(BaseBox& box1, BaseBox& box2);
+    /// The bump of a swipe that cannot swap.
+    void NotSwapAction(BaseBox& box1, Direction d);
+    /// A tap on a line, area or flying special fires it where it stands.
+    void TapSpecial(Cell cell);
 
     // ---- Matching and the clear pass ----
 
-    /// One clear pass; `flag` false for the inner passes of a colour combination, which start no refill.
+    /// One clear pass. With `flag`, a pass that leaves nothing to wait for plays the match sound and
+    /// starts the refill; without, it stops quietly.
     void DoClear(bool flag);
+    /// Asks for a clear pass in `seconds`; no refill and no end-of-fall decision runs until it has.
+    void DoClearAfter(double seconds, bool flag);
+    /// A clear pass, or the refill that the last one hands over to, is still to come. The end of a
+    /// fall decides nothing while it is.
+    bool IsClearDue() const { return m_clearsDue > 0 || m_refillsDue > 0; }
+    /// Starts a refill that a colour clear held back, once nothing else is due.
+    void ResumeRefill();
 
+    /// Clear passes asked for and not yet run.
+    int m_clearsDue = 0;
+    /// Passes that have asked for the refill, which starts after a short delay.
+    int m_refillsDue = 0;
+    /// A refill was held back while a colour clear ran.
+    bool m_refillHeld = false;
+
+private:
+    /// The piece pass's clearing of one plain piece; the wait that its time bombs ask for.
+    double ClearPiece(BaseBox& piece);
+    /// The counting of a piece that becomes a special; the wait that its time bombs ask for.
+    double CountCreation(BaseBox& piece);
+    /// Hands over to the refill, or leaves it to the refill that runs or to the end of a colour clear.
+    void StartRefill();
+
+public:
     // ---- Gravity and refill ----
 
-    /// Clear passes that are scheduled and have not run yet, the refill's hand-over after the last pass
-    /// of a chain among them; the clear pass counts them. While one is due no refill starts and a fall
-    /// ends without a decision, and the last to finish asks for the refill (`GameDown::FillBox`).
-    int m_clearDue = 0;
-
     // ---- Goals and effects ----
+
+    /// The template of a goal token flying to the goal panel: an image.
+    std::string m_target_collect = "m3game/effect/target_collect";
 
     // ---- Blockers ----
 
     // ---- Combinations, flyers and the energy meter ----
 
-    /// The wait before the clear pass after a combination; -1 when the combination runs its own passes.
-    float m_superTime = 0;
     /// Flying pieces in the air: the turn cannot end, nor the level be decided, while there are any.
     int m_flyCount = 0;
     /// The energy meter's points, 10 for each cleared piece; at more than 960 of 1000 it sends a flyer.
@@ -207,6 +242,8 @@ public:
 
     /// Refreshes the tool bar after a reward.
     void OnGetReward(const RewardDict& reward);
+    /// Uses the armed tool on the cell.
+    void UseTool(Cell cell);
 
 protected:
     void OnStart() override;

@@ -22,19 +22,29 @@ class GameClear : public GameRule {
 public:
     using GameRule::GameRule;
 
-    // ---- Clear pass and single specials (GameClear.cpp) ----
+    // ---- The clear pass and single specials ----
 
-    /// Marks one cell for clearing; `level` is its distance from the blast centre.
+    /// Marks one cell for clearing, `level` cells from the blast centre. A special made earlier in this
+    /// chain of passes survives a first mark; a blocker or bubble cover on the cell takes the hit instead.
     void MarkAvail(Cell cell, int level);
-    /// Line clears through the cell; they return the distance to the farther end of the line.
+    /// Fires every marked special; the wait before the next pass, -1 when nothing fired.
+    double DoSpecial();
+    /// Line clears through the cell; the distance to the farther end of the line.
     int MatchRow(Cell cell, bool action);
     int MatchCol(Cell cell, bool action);
+    /// The 5 by 5 square around the cell without its corners.
     void MatchArea(Cell cell);
-    /// Clears every piece of that type and kind; returns how long it takes.
-    float MatchColor(Cell cell, PieceType type, PieceKind kind);
+    /// Every piece of one colour, reached by beams; the seconds that it takes.
+    double MatchColor(Cell cell, PieceType type, PieceKind kind);
+    /// The colour that a colour special fired by a blast or a tap clears.
+    PieceType GetColorType() const;
+    double MatchColorTime(PieceType type, PieceKind kind) const;
+    /// A ball bursts onto its eight neighbours.
+    void MatchBall(Cell cell);
+    /// The whole board.
     void MatchAll(Cell cell);
-    /// The colour of a random plain piece, or the first colour when there is none.
-    PieceType GetColorType();
+    /// A row and a column clear through the cell, a moment later.
+    void MatchColRowBag(Cell cell);
 
     // ---- Combinations of two specials and flying pieces (GameClearSuper.cpp) ----
 
@@ -62,6 +72,17 @@ public:
     void FlyEnergy();
 
 private:
+    // ---- The clear pass and single specials ----
+
+    int MatchLine(Cell cell, Cell step, bool action);
+    void SendBeam(Cell from, const Ref<BaseBox>& aimed, int number, bool hasGrass);
+    void BeamHit(const Ref<BaseBox>& aimed, bool hasGrass);
+
+    /// Colour clears whose beams are out.
+    int m_colorClears = 0;
+
+    // ---- Combinations of two specials and flying pieces ----
+
     float ColorBeams(Cell cell, SpecialType made);
     void Aim(const Ref<BaseBox>& piece);
     void ReleaseAim(const Ref<BaseBox>& piece);

@@ -58,7 +58,7 @@ bool GameClear::MatchSuper(const Ref<BaseBox>& box1, const Ref<BaseBox>& box2) {
     const bool plain2 = s2 == SpecialType::No_Clear;
     if (plain1 && plain2)
         return false;
-    float& superTime = gameControl.m_superTime;
+    double& superTime = gameControl.m_superTime;
 
     // A colour special with a plain piece clears that piece's colour, a bottle's none.
     if (plain1 || plain2) {
@@ -77,7 +77,7 @@ bool GameClear::MatchSuper(const Ref<BaseBox>& box1, const Ref<BaseBox>& box2) {
         Hide(box1);
         Hide(box2);
         MatchAll(cell1);
-        superTime = 0.8F;
+        superTime = 0.8;
         return true;
     }
 
@@ -101,7 +101,7 @@ bool GameClear::MatchSuper(const Ref<BaseBox>& box1, const Ref<BaseBox>& box2) {
     Hide(box1);
     Hide(box2);
     if (s1 == SpecialType::Fly_Clear || s2 == SpecialType::Fly_Clear) {
-        superTime = 0.1F;
+        superTime = 0.1;
         if (s1 == s2) {
             FlyFly(cell1);
             return true;
@@ -113,13 +113,13 @@ bool GameClear::MatchSuper(const Ref<BaseBox>& box1, const Ref<BaseBox>& box2) {
     }
     if (IsLine(s1) && IsLine(s2)) {
         MatchColRow(cell1, true);
-        superTime = 0.8F;
+        superTime = 0.8;
     } else if (s1 == SpecialType::Area_Clear && s2 == SpecialType::Area_Clear) {
         MatchBombBomb(cell1);
-        superTime = 0.9F;
+        superTime = 0.9;
     } else {
         MatchBombCol(cell1);
-        superTime = 0.8F;
+        superTime = 0.8;
     }
     return true;
 }
@@ -236,6 +236,8 @@ float GameClear::ColorBeams(Cell cell, SpecialType made) {
         // A beam acts only on the piece that it was sent to, if that is still there.
         const Ref<BaseBox> aimed = board.Box_Arr[target];
         const Ref<Node> beam = PlaceEffect(kBeam, cell);
+        // The beam's pass is due from now, so that nothing settles before it.
+        ++gameControl.m_clearsDue;
         const double start = k * kBeamStep + 0.1;
         gameControl.After(start, [] { PlaySound("color_line"); });
         Tween flight = Sequence(
@@ -259,13 +261,15 @@ float GameClear::ColorBeams(Cell cell, SpecialType made) {
                 if (beam)
                     beam->Destroy();
                 gameControl.After(k * kBeamStep + 0.2, [this, target, made, k, count] {
+                    --gameControl.m_clearsDue;
                     board.Status_Arr[target] = CellState::PrepareToClear;
                     if (k < count) {
                         gameControl.DoClear(false);
                         return;
                     }
+                    // A colour clear of a fired colour special may still hold the refill.
                     if (made != SpecialType::Fly_Clear)
-                        gameControl.doingColor = false;
+                        gameControl.doingColor = m_colorClears > 0;
                     gameControl.DoClear(true);
                 });
             });

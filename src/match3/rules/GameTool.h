@@ -14,9 +14,12 @@ class GameTool : public GameRule {
 public:
     using GameRule::GameRule;
 
-    /// The movable plain pieces that may be made special: bottom row first, left to right.
+    /// The free plain pieces: colour pieces without a special, ice, cover, cage or bubble cover, on available
+    /// cells, bottom row first.
     std::vector<Ref<BaseBox>> InitBoxList() const;
-    /// Takes a random piece out of the list; none when it is empty.
+    /// The same without the pieces that carry a bubble.
+    std::vector<Ref<BaseBox>> InitNotBubbleBoxList() const;
+    /// Takes a random entry out of the list; the list must not be empty.
     Ref<BaseBox> GetBoxByList(std::vector<Ref<BaseBox>>& list) const;
     /// The count of moves reached ten: the video button offers its special.
     void OfferVideoSpecial();
