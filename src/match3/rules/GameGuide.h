@@ -9,6 +9,8 @@ class GameGuide : public GameRule {
 public:
     using GameRule::GameRule;
 
+    /// Shows the next step of this level's tutorial; false when it has none.
+    bool ShowGuide();
     void HideGuide();
 };
 

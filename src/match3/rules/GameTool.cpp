@@ -35,4 +35,9 @@ Ref<BaseBox> GameTool::GetBoxByList(std::vector<Ref<BaseBox>>& list) const {
     return piece;
 }
 
+void GameTool::InitBringBoost() {
+    // The level starts without gifts or boosters for now.
+    gameControl.ControlTouch = true;
+}
+
 }  // namespace hearthside
