@@ -70,6 +70,10 @@ public:
     Ref<Node> m_boardLayer;
     Ref<MapGround> mapGround;
     Ref<MapGround> m_grassLayer;
+    std::vector<Ref<Image>> m_targetBox;
+    std::vector<Ref<Text>> m_targeText;
+    /// The festival coin counter.
+    Ref<Text> m_bearText;
     /// The piece template.
     std::string m_baseBox;
     /// The festival coins collected in this level.
@@ -138,6 +142,9 @@ public:
 
     // ---- Goals and effects ----
 
+    /// The template of a goal token flying to the goal panel: an image.
+    std::string m_target_collect = "m3game/effect/target_collect";
+
     // ---- Blockers ----
 
     // ---- Combinations, flyers and the energy meter ----
@@ -167,6 +174,11 @@ public:
     void SetMove();
     /// The hint timer; 100 parks it until the turn ends.
     double ShowTipTime = 0;
+
+    /// The coins that the level pays.
+    int m_coinNum = 0;
+    /// One more festival coin has reached its counter.
+    void AddBearNum();
 
     // ---- Boosters, tools and the tutorial ----
 
