@@ -11,6 +11,10 @@ public:
 
     /// The level is won and the win bonus runs.
     bool isWin = false;
+    /// Whether the player has a move; with `flag`, the hint of the move found shows too.
+    bool CheckCanMatch(bool flag);
+    /// The dead-board banner and the reshuffle.
+    void NoMoreMatches();
 };
 
 }  // namespace hearthside

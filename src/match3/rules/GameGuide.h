@@ -8,6 +8,9 @@ namespace hearthside {
 class GameGuide : public GameRule {
 public:
     using GameRule::GameRule;
+
+    /// Shows the next step of this level's tutorial; false when it has none.
+    bool ShowGuide();
 };
 
 }  // namespace hearthside
