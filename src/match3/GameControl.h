@@ -5,6 +5,8 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "framework/config/Reward.h"
+#include "framework/level/MapData.h"
 #include "match3/model/BoardModel.h"
 #include "match3/rules/GameAction.h"
 #include "match3/rules/GameClear.h"
@@ -19,6 +21,7 @@ namespace hearthside {
 
 class BaseBox;
 class MapGround;
+class TargetLayer;
 
 /// The level scene's controller: it starts the level, owns the board model and the eight rule objects
 /// that play it, and holds the scene's layers and panels that they show their work on. Its operations
@@ -64,27 +67,70 @@ public:
     double m_clearTime = -1;
     /// The board's scale: 0.95 on a reference screen, less on a wide one.
     float m_winScale = 0.95F;
+    /// The festival coins collected in this level.
+    int m_bearNum = 0;
 
     Ref<Node> objLayer;
     Ref<Node> m_actionRoot;
     Ref<Node> m_boardLayer;
     Ref<MapGround> mapGround;
     Ref<MapGround> m_grassLayer;
+    /// The goal panel, with the season pass's medal "jp", and the tool panel.
+    Ref<Node> m_targetBg;
+    Ref<Node> m_toolBg;
     std::vector<Ref<Image>> m_targetBox;
     std::vector<Ref<Text>> m_targeText;
+    Ref<Text> m_moveText;
+    Ref<Text> m_lvText;
     /// The festival coin counter.
     Ref<Text> m_bearText;
-    /// The piece template.
+    /// The flying piece's badge, and its picture for two flyers.
+    Ref<Image> m_timeFlyObj;
+    Sprite twoFlySp;
+    Ref<TargetLayer> m_targetLayer;
+
+    /// The templates that the board is built from.
     std::string m_baseBox;
-    /// The festival coins collected in this level.
-    int m_bearNum = 0;
+    std::string m_obstacle;
+    std::string m_big_obs;
+    std::string m_floor;
+    std::string m_cage;
+    std::string m_paopao;
+    std::string geziObj;
 
     /// Fills the colour bag from the level's colours.
     void SetShowList();
     /// Draws the colour of a random piece from the bag, filling the bag first when it runs low.
-    int GetBoxType();
-    /// Puts the colour of a random piece that is gone back into the bag.
-    void RecoverBoxType(int type);
+    PieceType GetBoxType();
+    /// Puts the colour of a random piece that is gone back into the bag; nothing for a special's.
+    void RecoverBoxType(PieceType type);
+
+    /// Builds the board of the current level. False, with nothing built, for a level that can't be played.
+    bool InitMap();
+    /// Builds the board of a level that has passed the check.
+    void InitMap(const MapData& map);
+    void InitAdapt();
+    /// Fills the goal panel and the goal counters.
+    void InitTarget(const std::vector<Target>& targets);
+    void ShowTarget();
+    /// What follows the goal intro: the tutorial or the pre-level boosters.
+    void TargetCallBack();
+    void ShowPassJp();
+    void SetButtonChainUi();
+    void InitBearUi();
+    /// Whether the goal counts agree with what is left on the board.
+    bool VerifyTarget();
+    int GetElementCountByBroad(PieceKind kind, PieceType type) const;
+    int GetObstacleCountByBroad(ObstacleKind kind) const;
+    int GetFloorCountByBroad() const;
+    int GetGrassCountByBroad() const;
+    void OnEditorScene();
+    void OnSettingClick();
+
+    /// A new piece of the board, at the centre of its cell and entered in `Box_Arr`.
+    Ref<BaseBox> PlacePiece(Cell cell);
+    /// The node that takes the touches of a cell.
+    void PlaceInputCell(Cell cell);
 
     // ---- Input and swap ----
 
@@ -158,8 +204,6 @@ public:
     bool m_energyFull = false;
     /// An energy flyer is due and has not started yet.
     bool m_energyFull2 = false;
-    /// The meter's flyer icon.
-    Ref<Node> m_timeFlyObj;
 
     /// Shows the meter's points (from level 8 on).
     void SetEnergy();
@@ -179,14 +223,23 @@ public:
     int m_coinNum = 0;
     /// One more festival coin has reached its counter.
     void AddBearNum();
+    /// The idle timer, once a second.
+    void OnTimer();
 
     // ---- Boosters, tools and the tutorial ----
 
     /// Uses the armed tool on the cell.
     void UseTool(Cell cell);
+    /// Refreshes the tool bar after a reward.
+    void OnGetReward(const RewardDict& reward);
 
 protected:
     void OnStart() override;
+    /// The level start.
+    void StartLevel();
+    /// Makes the eight rule objects and this the running controller.
+    void MakeRules();
+    static void DescribeLevelStart(Schema& schema);
     void OnDestroy() override;
 };
 

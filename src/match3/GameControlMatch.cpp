@@ -216,7 +216,7 @@ void GameControl::DoClear(bool flag) {
                 board.Box_Arr[cell] = nullptr;
                 state = CellState::Available;
             } else {
-                RecoverBoxType(static_cast<int>(piece->m_type));
+                RecoverBoxType(piece->m_type);
                 gameMatch->MakeCombine(cell, state);
                 state = CellState::BuildSpecial;
             }

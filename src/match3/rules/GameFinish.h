@@ -13,6 +13,10 @@ public:
     bool isWin = false;
     /// The player skipped the win bonus.
     bool isSkip = false;
+    /// Whether the player has a move; with `flag`, the hint of the move found shows too.
+    bool CheckCanMatch(bool flag);
+    /// The dead-board banner and the reshuffle.
+    void NoMoreMatches();
 };
 
 }  // namespace hearthside

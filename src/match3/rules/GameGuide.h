@@ -10,6 +10,8 @@ public:
     using GameRule::GameRule;
 
     void HideGuide();
+    /// Shows the next step of this level's tutorial; false when it has none.
+    bool ShowGuide();
 };
 
 }  // namespace hearthside

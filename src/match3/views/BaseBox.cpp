@@ -78,7 +78,7 @@ void BaseBox::InitRandom(Cell cell) {
     m_col = cell.y;
     m_canRecover = true;
     const Ref<GameControl> control = GameControl::Live();
-    m_type = static_cast<PieceType>(control ? control->GetBoxType() : 1);
+    m_type = control ? control->GetBoxType() : PieceType::Colour1;
     if (m_type == PieceType::Ball)
         InitQiu(cell);
     else if (m_type == PieceType::Bottle)
@@ -375,7 +375,7 @@ void BaseBox::OnDestroy() {
     m_moveTween = {};
     if (m_canRecover) {
         if (const Ref<GameControl> control = GameControl::Live())
-            control->RecoverBoxType(ToInt(m_type));
+            control->RecoverBoxType(m_type);
     }
 }
 
