@@ -5,6 +5,7 @@
 #include "engine/animation/Tweens.h"
 #include "match3/GameControl.h"
 #include "match3/views/BaseBox.h"
+#include "match3/views/BigObstacle.h"
 
 namespace hearthside {
 namespace {
@@ -68,8 +69,9 @@ int GameMatch::MatchY(Cell cell, bool flag) {
 }
 
 int GameMatch::MatchLine(Cell cell, Cell step, bool flag) {
+    // A falling piece matches nothing, neither as a neighbour nor where the run is measured from.
     const BaseBox* piece = PieceAt(cell);
-    if (!piece || !IsMatchable(piece->m_type, PieceKind::Plain))
+    if (!piece || piece->m_moving || !IsMatchable(piece->m_type, PieceKind::Plain))
         return 0;
     const PieceType type = piece->m_type;
     const PieceKind kind = piece->m_kind;
@@ -103,7 +105,7 @@ void GameMatch::GrassLine(Cell cell, Cell step) {
 
 bool GameMatch::MatchSquare(Cell cell, bool flag) {
     const BaseBox* piece = PieceAt(cell);
-    if (!piece)
+    if (!piece || piece->m_moving)
         return false;
     for (const auto& square : SquaresAround(cell)) {
         const bool isComplete = std::ranges::all_of(
@@ -356,6 +358,18 @@ void GameMatch::MatchObstacle2(Cell cell, PieceType type) {
     }
     if (isHit)
         board.ObsStatus_Arr[cell] = ObstacleHit::Hit;
+}
+
+bool GameMatch::ObstacleTakesHit(Cell cell, PieceType type) {
+    Obstacle& obstacle = *board.Obstacle_Arr[cell];
+    if (obstacle.Kind() == ObstacleKind::ColourCarton)
+        return obstacle.m_type == static_cast<int>(type);
+    if (obstacle.Kind() == ObstacleKind::Big &&
+        obstacle.m_type == static_cast<int>(BigObstacleType::ClothSet)) {
+        auto* cloths = dynamic_cast<BigObstacle*>(&obstacle);
+        return cloths && cloths->ExistType(static_cast<int>(type));
+    }
+    return true;
 }
 
 bool GameMatch::CheckAvail(Cell cell) const {
