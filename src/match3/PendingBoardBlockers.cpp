@@ -3,16 +3,10 @@
 // Least stand-ins for what other parts of the level provide, so that the blockers run on their own.
 namespace hearthside {
 
-void GameControl::DoClear(bool) {}
-
 void GameControl::AddBearNum() {
     ++m_bearNum;
     if (m_bearText)
         m_bearText->SetNumber(m_bearNum);
 }
-
-void GameClear::MatchColRowBag(Cell) {}
-
-void GameDown::FillBox() {}
 
 }  // namespace hearthside

@@ -9,8 +9,10 @@ class GameFinish : public GameRule {
 public:
     using GameRule::GameRule;
 
-    /// The level is won and the win bonus runs.
+    /// The level is won; the win bonus may be running.
     bool isWin = false;
+    /// The player skipped the win bonus.
+    bool isSkip = false;
     /// Whether the player has a move; with `flag`, the hint of the move found shows too.
     bool CheckCanMatch(bool flag);
     /// The dead-board banner and the reshuffle.

@@ -1,0 +1,18 @@
+// Stand-ins for what the other parts of a level will do, until they do it.
+
+#include "match3/GameControl.h"
+#include "match3/views/BaseBox.h"
+
+namespace hearthside {
+
+bool GameMatch::ObstacleTakesHit(Cell, PieceType) const {
+    return true;
+}
+
+void GameDown::FillBox() {}
+void GameGuide::HideGuide() {}
+
+void GameControl::SetMove() {}
+void GameControl::UseTool(Cell) {}
+
+}  // namespace hearthside
