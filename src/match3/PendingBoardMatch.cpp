@@ -9,10 +9,8 @@ bool GameMatch::ObstacleTakesHit(Cell, PieceType) const {
     return true;
 }
 
-void GameDown::FillBox() {}
 void GameGuide::HideGuide() {}
 
-void GameControl::SetMove() {}
 void GameControl::UseTool(Cell) {}
 
 }  // namespace hearthside
