@@ -5,10 +5,6 @@
 
 namespace hearthside {
 
-bool GameMatch::ObstacleTakesHit(Cell, PieceType) const {
-    return true;
-}
-
 void GameGuide::HideGuide() {}
 
 void GameControl::UseTool(Cell) {}

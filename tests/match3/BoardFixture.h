@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <sstream>
 
 #include "engine/Application.h"
@@ -29,13 +30,13 @@ protected:
         control->m_actionRoot = level;
         control->ControlTouch = true;
         board.m_height = static_cast<int>(rows.size());
+        std::istringstream firstRow(rows.at(0));
+        board.m_width = static_cast<int>(std::distance(std::istream_iterator<std::string>(firstRow), {}));
         for (int row = 0; row < board.m_height; ++row) {
             std::istringstream tokens(rows[static_cast<std::size_t>(row)]);
             std::string token;
-            int x = 0;
-            for (; tokens >> token; ++x)
+            for (int x = 0; tokens >> token; ++x)
                 Place({x, board.m_height - 1 - row}, token);
-            board.m_width = x;
         }
         for (const Cell cell : board.Cells()) {
             Node& node = level.AddChild(fmt::format("cell{}_{}", cell.x, cell.y));
@@ -93,6 +94,9 @@ private:
             return;
         BaseBox& piece = control->GetNode().AddChild(fmt::format("box{}_{}", cell.x, cell.y)).Add<BaseBox>();
         piece.GetNode().SetLocalPosition(board.GetPoint(cell));
+        piece.m_texture = piece.GetNode().AddChild("texture").Add<Image>();
+        piece.m_rubber = piece.GetNode().AddChild("rubber").Add<Image>();
+        SetActive(piece.m_rubber, false);
         piece.m_row = cell.x;
         piece.m_col = cell.y;
         const char kind = token[0];

@@ -5,6 +5,7 @@
 #include "engine/animation/Tweens.h"
 #include "match3/GameControl.h"
 #include "match3/views/BaseBox.h"
+#include "match3/views/BigObstacle.h"
 
 namespace hearthside {
 namespace {
@@ -357,6 +358,18 @@ void GameMatch::MatchObstacle2(Cell cell, PieceType type) {
     }
     if (isHit)
         board.ObsStatus_Arr[cell] = ObstacleHit::Hit;
+}
+
+bool GameMatch::ObstacleTakesHit(Cell cell, PieceType type) {
+    Obstacle& obstacle = *board.Obstacle_Arr[cell];
+    if (obstacle.Kind() == ObstacleKind::ColourCarton)
+        return obstacle.m_type == static_cast<int>(type);
+    if (obstacle.Kind() == ObstacleKind::Big &&
+        obstacle.m_type == static_cast<int>(BigObstacleType::ClothSet)) {
+        auto* cloths = dynamic_cast<BigObstacle*>(&obstacle);
+        return cloths && cloths->ExistType(static_cast<int>(type));
+    }
+    return true;
 }
 
 bool GameMatch::CheckAvail(Cell cell) const {

@@ -86,7 +86,7 @@ private:
     /// Whether every cell from `from` to `to` on one line is the same as the piece on `from`.
     bool InRun(Cell from, Cell to) const;
     /// Whether the obstacle on the cell reacts to a match of that colour beside it.
-    bool ObstacleTakesHit(Cell cell, PieceType type) const;
+    bool ObstacleTakesHit(Cell cell, PieceType type);
     BaseBox* PieceAt(Cell cell) const;
     CellState& State(Cell cell) const;
 };
