@@ -245,6 +245,9 @@ public:
     /// Uses the armed tool on the cell.
     void UseTool(Cell cell);
 
+    /// Uses the armed tool on the cell.
+    void UseTool(Cell cell);
+
 protected:
     void OnStart() override;
     /// The level start.

@@ -18,7 +18,9 @@ class GameFinish : public GameRule {
 public:
     using GameRule::GameRule;
 
-    /// The level is won; the win bonus may be running.
+    // ---- Turn end and level end ----
+
+    /// The level is won and the bonus runs.
     bool isWin = false;
     /// A result sequence is on screen: the revive offer, or the end of the bonus.
     bool isShow = false;
