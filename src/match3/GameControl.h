@@ -245,9 +245,6 @@ public:
     /// Uses the armed tool on the cell.
     void UseTool(Cell cell);
 
-    /// Uses the armed tool on the cell.
-    void UseTool(Cell cell);
-
 protected:
     void OnStart() override;
     /// The level start.

@@ -392,11 +392,7 @@ void GameClear::FlyEnergy() {
     const Ref<Node> ring = PlaceEffect(kRing, target);
     ++gameControl.m_flyCount;
     if (gameControl.m_timeFlyObj)
-<<<<<<< HEAD
         SetActive(gameControl.m_timeFlyObj, false);
-=======
-        gameControl.m_timeFlyObj->GetNode().SetActive(false);
->>>>>>> board-blockers
     gameControl.ResetEnergy();
 
     const double seconds = 0.8 + 0.04 * target.y;
