@@ -86,6 +86,8 @@ MapData TextBoard::Draw(const std::vector<std::string>& rows) {
             } else if (word == "_") {
                 map.objIce.push_back(
                     {.kind = static_cast<int>(IceKind::EmptyCell), .x = cell.x, .y = cell.y});
+            } else if (word == "*") {
+                continue;
             } else if (word == "?") {
                 place(99, 0, 0);
             } else if (word.size() == 1 && SpecialOfLetter(word[0])) {
