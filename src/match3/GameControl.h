@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -133,25 +134,116 @@ public:
 
     // ---- Input and swap ----
 
+    /// While true, only the cells that the tutorial marks may be swapped.
+    bool GuideSwitch = false;
+    /// A swap lets oil spread at the end of the turn.
+    bool isExtendOil = false;
+    /// The wait before the clear pass after two specials were swapped together.
+    double m_superTime = -1;
+
+    /// Whether the piece on the cell can be swiped from or swapped into.
+    bool IsMovable(Cell cell) const;
+    /// The cell that a swipe from the piece lands on, if it may.
+    std::optional<Cell> GetBox2ByDirection(const BaseBox& box1, Direction d) const;
+    /// Swaps the piece with the cell, and plays the turn that follows or swaps back.
+    void SwapCenter(const Ref<BaseBox>& box1, Cell cell2);
+    /// Exchanges the piece with whatever is on the cell, in the grid and in the pieces.
+    void ChangeBoxWithBox(BaseBox& box1, Cell cell2);
+    void ChangeBoxWithBox(BaseBox& box1, BaseBox& box2);
+    /// The bump of a swipe that cannot swap.
+    void NotSwapAction(BaseBox& box1, Direction d);
+    /// A tap on a line, area or flying special fires it where it stands.
+    void TapSpecial(Cell cell);
+
     // ---- Matching and the clear pass ----
 
+    /// One clear pass. With `flag`, a pass that leaves nothing to wait for plays the match sound and
+    /// starts the refill; without, it stops quietly.
+    void DoClear(bool flag);
+    /// Asks for a clear pass in `seconds`; no refill and no end-of-fall decision runs until it has.
+    void DoClearAfter(double seconds, bool flag);
+    /// A clear pass, or the refill that the last one hands over to, is still to come. The end of a
+    /// fall decides nothing while it is.
+    bool IsClearDue() const { return m_clearsDue > 0 || m_refillsDue > 0; }
+    /// Starts a refill that a colour clear held back, once nothing else is due.
+    void ResumeRefill();
+
+    /// Clear passes asked for and not yet run.
+    int m_clearsDue = 0;
+    /// Passes that have asked for the refill, which starts after a short delay.
+    int m_refillsDue = 0;
+    /// A refill was held back while a colour clear ran.
+    bool m_refillHeld = false;
+
+private:
+    /// The piece pass's clearing of one plain piece; the wait that its time bombs ask for.
+    double ClearPiece(BaseBox& piece);
+    /// The counting of a piece that becomes a special; the wait that its time bombs ask for.
+    double CountCreation(BaseBox& piece);
+    /// Hands over to the refill, or leaves it to the refill that runs or to the end of a colour clear.
+    void StartRefill();
+
+public:
     // ---- Gravity and refill ----
 
     // ---- Goals and effects ----
+
+    /// The template of a goal token flying to the goal panel: an image.
+    std::string m_target_collect = "m3game/effect/target_collect";
 
     // ---- Blockers ----
 
     // ---- Combinations, flyers and the energy meter ----
 
+    /// Flying pieces in the air: the turn cannot end, nor the level be decided, while there are any.
+    int m_flyCount = 0;
+    /// The energy meter's points, 10 for each cleared piece; at more than 960 of 1000 it sends a flyer.
+    int m_energy = 0;
+    Ref<Image> m_energyImage;
+    /// Full, or still emptying after its launch.
+    bool m_energyFull = false;
+    /// An energy flyer is due and has not started yet.
+    bool m_energyFull2 = false;
+
+    /// Shows the meter's points (from level 8 on).
+    void SetEnergy();
+    /// At the end of a fall: launches the energy flyer when the meter is full; true when it did.
+    bool DoFlyEnergy();
+    void ResetEnergy();
+    void FlyEnergy();
+
     // ---- Turn end, hints and shuffles ----
 
-    /// The idle timer, once a second.
+    /// Idle seconds since the turn ended; a clear pass parks it at 100 until the next turn end.
+    int ShowTipTime = 0;
+    /// The coins that the level pays, shown on the first goal box during the win bonus.
+    int m_coinNum = 0;
+    /// The five-moves-left banner, the in-level video button, the full-screen skip button and the
+    /// settings button; found in the scene by these names.
+    Ref<Node> m_5MoveLeft;
+    Ref<Node> m_videoTool;
+    Ref<Node> m_skipPanel;
+    Ref<Node> settingObj;
+
+    /// Shows the moves left, with the warnings at ten and five.
+    void SetMove();
+    /// Turns the goal panel into the coin counter of the win bonus.
+    void ChangeCoinTarget();
+    /// A festival coin has reached its counter.
+    void AddBearNum();
+    /// Once a second: the idle hint.
     void OnTimer();
+    /// The turn has ended: the idle count starts.
+    void StartTipAction() { ShowTipTime = 0; }
+    /// Finds the scene's nodes of the turn end by name, once.
+    void FindTurnEndNodes();
 
     // ---- Boosters, tools and the tutorial ----
 
     /// Refreshes the tool bar after a reward.
     void OnGetReward(const RewardDict& reward);
+    /// Uses the armed tool on the cell.
+    void UseTool(Cell cell);
 
 protected:
     void OnStart() override;

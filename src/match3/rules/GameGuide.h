@@ -11,6 +11,7 @@ public:
 
     /// Shows the next step of this level's tutorial; false when it has none.
     bool ShowGuide();
+    void HideGuide();
 };
 
 }  // namespace hearthside
