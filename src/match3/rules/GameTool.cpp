@@ -29,6 +29,8 @@ std::vector<Ref<BaseBox>> GameTool::InitNotBubbleBoxList() const {
 }
 
 Ref<BaseBox> GameTool::GetBoxByList(std::vector<Ref<BaseBox>>& list) const {
+    if (list.empty())
+        return nullptr;
     const auto picked = list.begin() + App().rulesRandom.Below(static_cast<int>(list.size()));
     Ref<BaseBox> piece = *picked;
     list.erase(picked);
