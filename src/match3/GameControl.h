@@ -186,6 +186,11 @@ private:
 public:
     // ---- Gravity and refill ----
 
+    /// Clear passes that are scheduled and have not run yet, the refill's hand-over after the last pass
+    /// of a chain among them; the clear pass counts them. While one is due no refill starts and a fall
+    /// ends without a decision, and the last to finish asks for the refill (`GameDown::FillBox`).
+    int m_clearDue = 0;
+
     // ---- Goals and effects ----
 
     /// The template of a goal token flying to the goal panel: an image.
@@ -214,17 +219,29 @@ public:
 
     // ---- Turn end, hints and shuffles ----
 
-    /// Shows the moves left.
-    void SetMove();
-    /// The hint timer; 100 parks it until the turn ends.
-    double ShowTipTime = 0;
-
-    /// The coins that the level pays.
+    /// Idle seconds since the turn ended; a clear pass parks it at 100 until the next turn end.
+    int ShowTipTime = 0;
+    /// The coins that the level pays, shown on the first goal box during the win bonus.
     int m_coinNum = 0;
-    /// One more festival coin has reached its counter.
+    /// The five-moves-left banner, the in-level video button, the full-screen skip button and the
+    /// settings button; found in the scene by these names.
+    Ref<Node> m_5MoveLeft;
+    Ref<Node> m_videoTool;
+    Ref<Node> m_skipPanel;
+    Ref<Node> settingObj;
+
+    /// Shows the moves left, with the warnings at ten and five.
+    void SetMove();
+    /// Turns the goal panel into the coin counter of the win bonus.
+    void ChangeCoinTarget();
+    /// A festival coin has reached its counter.
     void AddBearNum();
-    /// The idle timer, once a second.
+    /// Once a second: the idle hint.
     void OnTimer();
+    /// The turn has ended: the idle count starts.
+    void StartTipAction() { ShowTipTime = 0; }
+    /// Finds the scene's nodes of the turn end by name, once.
+    void FindTurnEndNodes();
 
     // ---- Boosters, tools and the tutorial ----
 

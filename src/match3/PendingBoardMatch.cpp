@@ -4,10 +4,8 @@
 
 namespace hearthside {
 
-void GameDown::FillBox() {}
 void GameGuide::HideGuide() {}
 
-void GameControl::SetMove() {}
 void GameControl::UseTool(Cell) {}
 
 }  // namespace hearthside

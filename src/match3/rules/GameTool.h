@@ -21,6 +21,8 @@ public:
     std::vector<Ref<BaseBox>> InitNotBubbleBoxList() const;
     /// Takes a random entry out of the list; the list must not be empty.
     Ref<BaseBox> GetBoxByList(std::vector<Ref<BaseBox>>& list) const;
+    /// The count of moves reached ten: the video button offers its special.
+    void OfferVideoSpecial();
     /// The gifts and boosters of the level start; it opens the input when they are placed.
     void InitBringBoost();
 };
