@@ -186,11 +186,6 @@ private:
 public:
     // ---- Gravity and refill ----
 
-    /// Clear passes that are scheduled and have not run yet, the refill's hand-over after the last pass
-    /// of a chain among them; the clear pass counts them. While one is due no refill starts and a fall
-    /// ends without a decision, and the last to finish asks for the refill (`GameDown::FillBox`).
-    int m_clearDue = 0;
-
     // ---- Goals and effects ----
 
     /// The template of a goal token flying to the goal panel: an image.
@@ -245,10 +240,10 @@ public:
 
     // ---- Boosters, tools and the tutorial ----
 
-    /// Uses the armed tool on the cell.
-    void UseTool(Cell cell);
     /// Refreshes the tool bar after a reward.
     void OnGetReward(const RewardDict& reward);
+    /// Uses the armed tool on the cell.
+    void UseTool(Cell cell);
 
 protected:
     void OnStart() override;

@@ -9,9 +9,9 @@ class GameGuide : public GameRule {
 public:
     using GameRule::GameRule;
 
-    void HideGuide();
     /// Shows the next step of this level's tutorial; false when it has none.
     bool ShowGuide();
+    void HideGuide();
 };
 
 }  // namespace hearthside
