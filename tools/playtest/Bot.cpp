@@ -136,7 +136,8 @@ std::string Bot::Outcome(Harness& harness) {
     if (harness.IsOpen("Prefabs/FuhuoLayer") || harness.IsOpen("Prefabs/LoseLayer"))
         return "lost";
     // Out of moves on a board that has come to rest, with nothing more in the air.
-    if (control->board.m_moveNum <= 0 && AtRest(*control) && control->m_flyCount <= 0 && !control->m_energyFull2)
+    if (control->board.m_moveNum <= 0 && AtRest(*control) && control->m_flyCount <= 0 &&
+        !control->m_energyFull2)
         return boardsight::Outcome();
     return "playing";
 }
