@@ -90,13 +90,13 @@ public:
     Ref<TargetLayer> m_targetLayer;
 
     /// The templates that the board is built from.
-    std::string m_baseBox;
-    std::string m_obstacle;
-    std::string m_big_obs;
-    std::string m_floor;
-    std::string m_cage;
-    std::string m_paopao;
-    std::string geziObj;
+    std::string m_baseBox = "m3game/piece";
+    std::string m_obstacle = "m3game/obstacle";
+    std::string m_big_obs = "m3game/big_obstacle1";
+    std::string m_floor = "m3game/floor";
+    std::string m_cage = "m3game/cage";
+    std::string m_paopao = "m3game/paopao";
+    std::string geziObj = "m3game/gezi";
 
     /// Fills the colour bag from the level's colours.
     void SetShowList();
@@ -154,9 +154,6 @@ public:
     void NotSwapAction(BaseBox& box1, Direction d);
     /// A tap on a line, area or flying special fires it where it stands.
     void TapSpecial(Cell cell);
-    /// Exchanges a piece with whatever is on a cell, or two pieces, in the grid and in their cells.
-    void ChangeBoxWithBox(const Ref<BaseBox>& box1, Cell cell2);
-    void ChangeBoxWithBox(const Ref<BaseBox>& box1, const Ref<BaseBox>& box2);
 
     // ---- Matching and the clear pass ----
 
@@ -188,11 +185,6 @@ private:
 
 public:
     // ---- Gravity and refill ----
-
-    /// Clear passes that are scheduled and have not run yet, the refill's hand-over after the last pass
-    /// of a chain among them; the clear pass counts them. While one is due no refill starts and a fall
-    /// ends without a decision, and the last to finish asks for the refill (`GameDown::FillBox`).
-    int m_clearDue = 0;
 
     // ---- Goals and effects ----
 
@@ -250,7 +242,6 @@ public:
 
     /// Refreshes the tool bar after a reward.
     void OnGetReward(const RewardDict& reward);
-
     /// Uses the armed tool on the cell.
     void UseTool(Cell cell);
 

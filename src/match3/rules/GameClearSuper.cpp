@@ -392,7 +392,7 @@ void GameClear::FlyEnergy() {
     const Ref<Node> ring = PlaceEffect(kRing, target);
     ++gameControl.m_flyCount;
     if (gameControl.m_timeFlyObj)
-        gameControl.m_timeFlyObj->GetNode().SetActive(false);
+        SetActive(gameControl.m_timeFlyObj, false);
     gameControl.ResetEnergy();
 
     const double seconds = 0.8 + 0.04 * target.y;

@@ -14,7 +14,7 @@ constexpr int kDuckChance = 50;
 
 void GameDown::FillBox() {
     GameControl& control = gameControl;
-    if (m_isFilling || control.doingColor || control.m_clearDue > 0) {
+    if (m_isFilling || control.doingColor || control.IsClearDue()) {
         control.fillWaiting = true;
         // The clear pass may have closed the gate for this refill already; only a running one keeps it.
         control.fillDownEnd = !m_isFilling;
@@ -121,7 +121,7 @@ void GameDown::FillDownEnd() {
         return;
     // A clear pass that is still due will ask for the refill that follows it; deciding now would open
     // the board while it moves.
-    if (control.m_clearDue > 0)
+    if (control.IsClearDue())
         return;
     if (control.gameMatch->MatchAll(false)) {
         ++control.m_combo;

@@ -12,11 +12,11 @@ namespace hearthside {
 /// one fall, and when the slowest has landed the end of the fall decides what follows: a cascade,
 /// another refill, or the end of the turn.
 ///
-/// Hand-over with the clear pass: a refill is asked for with `FillBox`, which waits its turn. While a
-/// refill runs, a colour clear's beams are out or a clear pass is due (`GameControl::m_clearDue`), it
-/// only notes the request (`fillWaiting`); the refill that ends, the colour clear that ends
-/// (`ResumeFill`) or the last due pass, which asks again, then starts it. A fall that ends while a pass
-/// is due decides nothing, since that pass will refill.
+/// A refill is asked for with `FillBox`, which waits its turn: while a refill runs, a colour clear's
+/// beams are out or a clear pass is due (`GameControl::IsClearDue`), it only notes the request
+/// (`fillWaiting`), and the refill that ends, the colour clear that ends or the last due pass, which
+/// hands over to the refill, then starts it. A fall that ends while a pass is due decides nothing,
+/// since that pass will refill.
 class GameDown : public GameRule {
 public:
     using GameRule::GameRule;

@@ -340,9 +340,9 @@ void GameFinish::ReviveSpecials(int revivesBefore) {
     const auto& specials =
         kReviveSpecials.at(static_cast<std::size_t>(std::min(revivesBefore, kMostCountedRevives)));
     for (const FreeSpecial& special : specials) {
+        if (pieces.empty())
+            break;
         const Ref<BaseBox> piece = control.gameTool->GetBoxByList(pieces);
-        if (!piece)
-            continue;
         control.After(special.delay, [this, piece, type = special.type] {
             if (!piece)
                 return;

@@ -56,10 +56,10 @@ bool GameFinish::CheckSwap(const Ref<BaseBox>& box1, Cell cell2) {
     if (!box1)
         return false;
     const Cell cell1 = box1->GetCell();
-    gameControl.ChangeBoxWithBox(box1, cell2);
+    gameControl.ChangeBoxWithBox(*box1, cell2);
     const bool matches =
         gameControl.gameMatch->MatchItem(cell1, false) || gameControl.gameMatch->MatchItem(cell2, false);
-    gameControl.ChangeBoxWithBox(box1, cell1);
+    gameControl.ChangeBoxWithBox(*box1, cell1);
     return matches;
 }
 
@@ -205,7 +205,7 @@ void GameFinish::ExchangeBox() {
             const auto partner = pieces.begin() + App().rulesRandom.Below(static_cast<int>(pieces.size()));
             const Ref<BaseBox> second = *partner;
             pieces.erase(partner);
-            control.ChangeBoxWithBox(first, second);
+            control.ChangeBoxWithBox(*first, *second);
             flyHome(second);
         }
         flyHome(first);
@@ -229,7 +229,7 @@ void GameFinish::ShuffleStartBoard() {
         for (std::size_t i = pieces.size() - 1; i > 0; --i) {
             const auto j = static_cast<std::size_t>(App().rulesRandom.Below(static_cast<int>(i + 1)));
             if (i != j)
-                control.ChangeBoxWithBox(pieces[i], pieces[j]);
+                control.ChangeBoxWithBox(*pieces[i], *pieces[j]);
         }
         if (CheckCanMatch(false) && !control.gameMatch->MatchAll(false))
             break;

@@ -6,11 +6,6 @@
 
 namespace hearthside {
 
-void GameTool::InitBringBoost() {
-    // The level starts without gifts or boosters for now.
-    gameControl.ControlTouch = true;
-}
-
 std::vector<Ref<BaseBox>> GameTool::InitBoxList() const {
     std::vector<Ref<BaseBox>> list;
     for (int y = 0; y < board.m_height; ++y) {
@@ -40,6 +35,11 @@ Ref<BaseBox> GameTool::GetBoxByList(std::vector<Ref<BaseBox>>& list) const {
     Ref<BaseBox> piece = *picked;
     list.erase(picked);
     return piece;
+}
+
+void GameTool::InitBringBoost() {
+    // The level starts without gifts or boosters for now.
+    gameControl.ControlTouch = true;
 }
 
 }  // namespace hearthside
