@@ -151,7 +151,8 @@ void BlockerBoard::Place(Cell cell, const std::string& token) {
             link->SetArrow(0);
         if (join == '^' || join == '+')
             link->SetArrow(1);
-        if (const Ref<Obstacle> left = ObstacleAt({cell.x - 1, cell.y}); left && left->arrow[0])
+        if (const Ref<Obstacle> left = cell.x > 0 ? ObstacleAt({cell.x - 1, cell.y}) : nullptr;
+            left && left->arrow[0])
             link->SetArrow(2);
         return;
     }

@@ -6,11 +6,6 @@
 
 namespace hearthside {
 
-void GameTool::InitBringBoost() {
-    // The level starts without gifts or boosters for now.
-    gameControl.ControlTouch = true;
-}
-
 std::vector<Ref<BaseBox>> GameTool::InitBoxList() const {
     std::vector<Ref<BaseBox>> list;
     for (int y = 0; y < board.m_height; ++y) {
@@ -34,10 +29,17 @@ std::vector<Ref<BaseBox>> GameTool::InitNotBubbleBoxList() const {
 }
 
 Ref<BaseBox> GameTool::GetBoxByList(std::vector<Ref<BaseBox>>& list) const {
+    if (list.empty())
+        return nullptr;
     const auto picked = list.begin() + App().rulesRandom.Below(static_cast<int>(list.size()));
     Ref<BaseBox> piece = *picked;
     list.erase(picked);
     return piece;
+}
+
+void GameTool::InitBringBoost() {
+    // The level starts without gifts or boosters for now.
+    gameControl.ControlTouch = true;
 }
 
 }  // namespace hearthside

@@ -19,7 +19,7 @@ public:
     std::vector<Ref<BaseBox>> InitBoxList() const;
     /// The same without the pieces that carry a bubble.
     std::vector<Ref<BaseBox>> InitNotBubbleBoxList() const;
-    /// Takes a random entry out of the list; the list must not be empty.
+    /// Takes a random entry out of the list; none when it is empty.
     Ref<BaseBox> GetBoxByList(std::vector<Ref<BaseBox>>& list) const;
     /// The count of moves reached ten: the video button offers its special.
     void OfferVideoSpecial();
