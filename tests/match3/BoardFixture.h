@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/Application.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Stage.h"
 #include "match3/GameControl.h"
 #include "match3/views/BaseBox.h"
@@ -19,15 +20,26 @@ namespace hearthside {
 ///     j  a jelly of one layer   s  a stone         g  a gift box
 ///
 /// A token may go on with overlays and flags: i ice, r rubber, u a bubble overlay, m falling.
-/// Each cell has its touch, so swipes and taps go through hit testing as a player's do.
+/// Each cell has its touch, so swipes and taps go through hit testing as a player's do. The pieces are
+/// the level's own, but the controller is never started: no level file, no goal intro.
 class BoardTest : public GameTest {
 protected:
+    /// A controller whose level is never started, but whose rules are made and which is the running one.
+    struct UnstartedControl : GameControl {
+        using GameControl::MakeRules;
+    };
+
     GameControl& Build(const std::vector<std::string>& rows) {
-        Node& level = EnsureCanvas().AddChild("level");
-        control = level.Add<GameControl>();
-        RunFrames(1);
+        // The controller is never started, so the rules run alone on the drawn board; the cells' touch
+        // lies on a layer of its own, which is shown.
+        Node& canvas = EnsureCanvas();
+        Node& level = canvas.AddChild("level");
+        level.SetActive(false);
+        level.Add<UnstartedControl>().MakeRules();
+        control = level.Get<GameControl>();
         BoardModel& board = control->board;
-        control->m_actionRoot = level;
+        control->m_actionRoot = level.AddChild("actions");
+        control->m_baseBox = "m3game/piece";
         control->ControlTouch = true;
         board.m_height = static_cast<int>(rows.size());
         std::istringstream firstRow(rows.at(0));
@@ -38,8 +50,9 @@ protected:
             for (int x = 0; tokens >> token; ++x)
                 Place({x, board.m_height - 1 - row}, token);
         }
+        Node& touch = canvas.AddChild("touch");
         for (const Cell cell : board.Cells()) {
-            Node& node = level.AddChild(fmt::format("cell{}_{}", cell.x, cell.y));
+            Node& node = touch.AddChild(fmt::format("cell{}_{}", cell.x, cell.y));
             node.SetSize(Vec2{BoardModel::kCellSize});
             node.SetLocalPosition(board.GetPoint(cell));
             node.Add<Board>().cell = cell;
@@ -48,6 +61,10 @@ protected:
         board.m_moveNum = 20;
         return *control;
     }
+
+    /// Keeps the refill from starting, as a colour clear does, so that a test sees the board as the
+    /// clear passes leave it.
+    void HoldRefill() { control->doingColor = true; }
 
     /// The cell's piece, or null.
     BaseBox* At(Cell cell) const { return control->board.Box_Arr[cell].Get(); }
@@ -92,39 +109,33 @@ private:
         }
         if (token == ".")
             return;
-        BaseBox& piece = control->GetNode().AddChild(fmt::format("box{}_{}", cell.x, cell.y)).Add<BaseBox>();
+        const Ref<BaseBox> made = Instantiate<BaseBox>(control->m_baseBox, control->GetNode());
+        ASSERT_TRUE(made);
+        BaseBox& piece = *made;
         piece.GetNode().SetLocalPosition(board.GetPoint(cell));
-        piece.m_texture = piece.GetNode().AddChild("texture").Add<Image>();
-        piece.m_rubber = piece.GetNode().AddChild("rubber").Add<Image>();
-        SetActive(piece.m_rubber, false);
-        piece.m_row = cell.x;
-        piece.m_col = cell.y;
         const char kind = token[0];
-        if (kind >= '1' && kind <= '6') {
-            piece.m_type = static_cast<PieceType>(kind - '0');
-        } else if (kind == 'b') {
-            piece.m_type = PieceType::Ball;
-            piece.m_kind = PieceKind::Ball;
-        } else if (kind == 'o') {
-            piece.m_type = PieceType::Bottle;
-        } else if (kind == 'j' || kind == 's' || kind == 'g') {
-            piece.m_type = PieceType::Bottle;
-            piece.m_kind = kind == 'j'   ? PieceKind::Jelly
-                           : kind == 's' ? PieceKind::Stone
-                                         : PieceKind::GiftBox;
-            piece.m_level = 1;
-        } else {
-            const std::string specials = "RCAXF";
-            piece.m_type = PieceType::None;
-            piece.m_specialType = static_cast<SpecialType>(specials.find(kind) + 1);
-        }
+        const std::string specials = "RCAXF";
+        if (kind >= '1' && kind <= '6')
+            piece.InitType(cell, static_cast<PieceType>(kind - '0'), SpecialType::No_Clear);
+        else if (kind == 'b')
+            piece.InitQiu(cell);
+        else if (kind == 'o')
+            piece.InitType(cell, PieceType::Bottle, SpecialType::No_Clear);
+        else if (kind == 'j')
+            piece.InitJelly(cell, 1);
+        else if (kind == 's')
+            piece.InitStone(cell, StoneType::Stone, 1);
+        else if (kind == 'g')
+            piece.InitGiftBox(cell, 1);
+        else
+            piece.InitType(cell, PieceType::Colour1, static_cast<SpecialType>(specials.find(kind) + 1));
         for (const char overlay : token.substr(1)) {
             if (overlay == 'i')
-                piece.iceLv = 1;
+                piece.SetIce(1);
             else if (overlay == 'r')
-                piece.rubberLv = 1;
+                piece.SetRubber(1);
             else if (overlay == 'u')
-                piece.m_isBubble = true;
+                piece.SetBubble();
             else if (overlay == 'm')
                 piece.m_moving = true;
         }

@@ -153,6 +153,7 @@ TEST_F(ClearTest, TheChainOfASwappedSpecialFiresWhatItReaches) {
         "R C 6 1",  //
     });
     // The row clear reaches the column clear, which fires in the next pass.
+    HoldRefill();
     level.gameClear->MarkAvail({0, 0}, 0);
     level.DoClear(true);
     Wait(0.25);
@@ -163,7 +164,8 @@ TEST_F(ClearTest, TheChainOfASwappedSpecialFiresWhatItReaches) {
     EXPECT_FALSE(At({1, 2}));
     EXPECT_FALSE(At({1, 1}));
     EXPECT_TRUE(At({0, 1}));
-    EXPECT_FALSE(level.fillDownEnd);
+    EXPECT_FALSE(level.IsClearDue());
+    EXPECT_TRUE(level.m_refillHeld);
 }
 
 }  // namespace

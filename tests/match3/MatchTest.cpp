@@ -31,6 +31,7 @@ protected:
 TEST_P(MakingTest, PutsTheSpecialWhereTheRulesSay) {
     const Making& making = GetParam();
     GameControl& level = Build(making.rows);
+    HoldRefill();
     if (making.swipe) {
         Swipe(making.swipe->first, making.swipe->second);
     } else {
@@ -123,6 +124,7 @@ TEST_F(BoardTest, ThreeBallsCountTowardsTheirGoalAndGo) {
     level.board.m_targetNum = 1;
     level.board.m_collectTargets[0] = {Goal::Ball, 5};
     level.board.m_targetCounts[0] = 5;
+    HoldRefill();
     level.gameMatch->MatchAll(true);
     EXPECT_EQ(StateAt({2, 0}), CellState::CreateBallClear);
     level.DoClear(true);

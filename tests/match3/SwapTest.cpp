@@ -28,6 +28,7 @@ class SwapTest : public BoardTest, public testing::WithParamInterface<Swap> {};
 TEST_P(SwapTest, SpendsAMoveOnlyWhenItMatchesOrFires) {
     const Swap& swap = GetParam();
     GameControl& level = Build(swap.rows);
+    HoldRefill();
     BaseBox* moved = At(swap.from);
     ASSERT_TRUE(moved);
     const Vec2 home = moved->GetNode().LocalPosition();
@@ -77,6 +78,7 @@ TEST_F(BoardTest, TheBumpSqueezesThePieceTowardsTheSwipeAndBack) {
 
 TEST_F(BoardTest, TheTutorialRefusesASwapOutsideItsCellsAndKeepsInputOpen) {
     GameControl& level = Build({"1 2 1 1"});
+    HoldRefill();
     level.GuideSwitch = true;
     level.board.Guide_Arr[Cell{1, 0}] = 1;
     Swipe({1, 0}, Direction::Left);
@@ -94,6 +96,7 @@ TEST_F(BoardTest, TheTutorialRefusesASwapOutsideItsCellsAndKeepsInputOpen) {
 
 TEST_F(BoardTest, ATapFiresALineAreaOrFlyingSpecialButNotAColourOne) {
     GameControl& level = Build({"F 1 2 X"});
+    HoldRefill();
     TapCell({3, 0});
     Wait(0.2);
     EXPECT_EQ(level.board.m_moveNum, 20);
@@ -119,6 +122,7 @@ TEST_F(BoardTest, ASwappedRowClearFiresFromItsNewCell) {
         "R 5 6 1",  //
         "3 4 5 6",  //
     });
+    HoldRefill();
     Swipe({0, 1}, Direction::Up);
     Wait(0.6);
     for (int x = 0; x < 4; ++x)

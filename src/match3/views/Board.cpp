@@ -16,6 +16,16 @@ constexpr float kReferenceHeight = 720;
 
 }  // namespace
 
+void Board::OnStart() {
+    const GameControl* control = GameControl::Live().Get();
+    if (cell.x >= 0 || !control)
+        return;
+    // The inverse of the cell's centre in the board's frame.
+    const Vec2 position = GetNode().LocalPosition() / BoardModel::kCellSize;
+    cell = {static_cast<int>(std::floor(position.x + static_cast<float>(control->board.m_width) / 2)),
+            static_cast<int>(std::floor(position.y + static_cast<float>(control->board.m_height) / 2))};
+}
+
 GameControl* Board::OpenControl() const {
     GameControl* control = GameControl::Live().Get();
     return control && control->ControlTouch && control->fillDownEnd ? control : nullptr;

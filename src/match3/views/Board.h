@@ -32,12 +32,15 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
     bool Hits(Vec2 point) const override;
 
-    /// Given by the board build.
-    Cell cell;
+    /// Given by the board build, or else found from where the build placed it.
+    Cell cell{-1, -1};
     /// This touch may still swap or fire.
     bool MoveTouch = true;
     /// Where the touch went down, in world units.
     Vec2 BeginPoint{0};
+
+protected:
+    void OnStart() override;
 
 private:
     /// The controller, while its input is open.
