@@ -50,7 +50,7 @@ TEST(BoardBuild, PlacesEveryKindOfPieceAndBlockerFromTheFile) {
                         map.objFloor = {At({4, 2}, 0, 1, 2), At({5, 2}, 0, 2)};
                         map.objRubber = {At({0, 0}, 0, 0, 2)};
                         map.objIce = {At({1, 0}, 0, 0, 1), At({2, 0}, 2)};
-                        map.objTp = {At({4, 1}, 0, 0, 3), At({1, 2}, 0, 1, 3), At({5, 0}, 0, 2)};
+                        map.objTp = {At({4, 1}, 0, 0, 3), At({1, 2}, 0, 1, 3), At({2, 1}, 0, 2)};
                         map.objGrass = {At({0, 2}, 0)};
                         map.targets = {{Goal::Duck, 2}, {Goal::Bottle, 1}};
                     }};
@@ -103,7 +103,7 @@ TEST(BoardBuild, PlacesEveryKindOfPieceAndBlockerFromTheFile) {
     EXPECT_EQ(board.Tp_Up_Arr[(Cell{4, 1})], 3);
     EXPECT_EQ(board.Tp_Down_Arr[(Cell{1, 2})], 3);
     EXPECT_EQ(board.Tp_Down_Vec_Arr[3], (Cell{1, 2}));
-    EXPECT_EQ(board.NutEnd_Arr[(Cell{5, 0})], 1);
+    EXPECT_EQ(board.NutEnd_Arr[(Cell{2, 1})], 1);
 
     // The toy box and the duck each count.
     EXPECT_EQ(board.m_curNutNums, 2);

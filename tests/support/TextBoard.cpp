@@ -136,11 +136,21 @@ GameControl& TextBoard::Control() const {
 }
 
 void TextBoard::Swipe(Cell cell, Direction direction) {
+    StartSwipe(cell, direction);
+    Settle();
+}
+
+void TextBoard::TapCell(Cell cell) {
+    StartTap(cell);
+    Settle();
+}
+
+void TextBoard::StartSwipe(Cell cell, Direction direction) {
     const Vec2 from = boardsight::CellPoint(cell);
     Drag(from, from + SwipeStep(direction));
 }
 
-void TextBoard::TapCell(Cell cell) {
+void TextBoard::StartTap(Cell cell) {
     Tap(boardsight::CellPoint(cell));
 }
 

@@ -18,9 +18,7 @@ class GameFinish : public GameRule {
 public:
     using GameRule::GameRule;
 
-    // ---- Turn end and level end ----
-
-    /// The level is won and the bonus runs.
+    /// The level is won; the win bonus may be running.
     bool isWin = false;
     /// A result sequence is on screen: the revive offer, or the end of the bonus.
     bool isShow = false;
