@@ -90,13 +90,13 @@ public:
     Ref<TargetLayer> m_targetLayer;
 
     /// The templates that the board is built from.
-    std::string m_baseBox;
-    std::string m_obstacle;
-    std::string m_big_obs;
-    std::string m_floor;
-    std::string m_cage;
-    std::string m_paopao;
-    std::string geziObj;
+    std::string m_baseBox = "m3game/piece";
+    std::string m_obstacle = "m3game/obstacle";
+    std::string m_big_obs = "m3game/big_obstacle1";
+    std::string m_floor = "m3game/floor";
+    std::string m_cage = "m3game/cage";
+    std::string m_paopao = "m3game/paopao";
+    std::string geziObj = "m3game/gezi";
 
     /// Fills the colour bag from the level's colours.
     void SetShowList();

@@ -16,6 +16,7 @@
 #include "match3/model/StartColours.h"
 #include "match3/views/BaseBox.h"
 #include "match3/views/BigObstacle.h"
+#include "match3/views/Board.h"
 #include "match3/views/Cage.h"
 #include "match3/views/Floor.h"
 #include "match3/views/MapGround.h"
@@ -37,6 +38,8 @@ constexpr int kBackgrounds = 5;
 constexpr float kDuckExitDrop = 50;
 /// How long the notice of a level that can't be played shows before the way home.
 constexpr double kRefusalNotice = 2;
+/// How often the level start looks again whether a shuffle of the start board is over.
+constexpr double kShuffleCheck = 0.1;
 
 constexpr int kCode(Goal goal) {
     return static_cast<int>(goal);
@@ -73,6 +76,11 @@ void GameControl::DescribeLevelStart(Schema& schema) {
 // ---- The level start ----
 
 void GameControl::StartLevel() {
+    // A controller without the scene's layers, as the rules' own test boards make, only gets its rules.
+    if (!mapGround) {
+        MakeRules();
+        return;
+    }
     if (const Ref<Node> cover = Instantiate("Prefabs/Loading", Canvas()))
         cover->Get<Loading>()->Hide();
     InitAdapt();
@@ -144,8 +152,12 @@ Ref<BaseBox> GameControl::PlacePiece(Cell cell) {
 }
 
 void GameControl::PlaceInputCell(Cell cell) {
-    if (const Ref<Node> input = Instantiate(geziObj, m_boardLayer))
-        input->SetLocalPosition(GetPoint(cell));
+    const Ref<Node> input = Instantiate(geziObj, m_boardLayer);
+    if (!input)
+        return;
+    input->SetLocalPosition(GetPoint(cell));
+    if (const Ref<Board> touch = input->Get<Board>())
+        touch->cell = cell;
 }
 
 void GameControl::InitMap(const MapData& map) {
@@ -435,6 +447,11 @@ void GameControl::ShowTarget() {
 }
 
 void GameControl::TargetCallBack() {
+    // A start board without a move is being shuffled: the tutorial and the boosters wait for it.
+    if (gameFinish->m_isExchange || !fillDownEnd) {
+        After(kShuffleCheck, [this] { TargetCallBack(); });
+        return;
+    }
     if (!gameGuide->ShowGuide()) {
         gameTool->InitBringBoost();
         return;

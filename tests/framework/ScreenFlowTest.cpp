@@ -1,5 +1,7 @@
 #include "engine/widgets/Text.h"
+#include "framework/core/DebugMgr.h"
 #include "framework/core/EventMgr.h"
+#include "framework/core/Global.h"
 #include "framework/effects/PoolObject.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/overlays/Guide.h"
@@ -123,6 +125,38 @@ TEST_F(ScreenFlow, AScreenshotIsWrittenWholeAndShownAsItsMiddleTwoToOne) {
     EXPECT_EQ(shot->size, Vec2(1280, 640));
     EXPECT_NEAR(shot->region.min.y * 720, 40, 0.01);
     EXPECT_THAT(*ReadFile(DataFolder() / "Screenshot.png"), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(ScreenFlow, ConsoleLinesKeepTheMarksByWhichTheConsoleSortsThem) {
+    std::vector<std::string> lines;
+    EventMgr::Instance().AddEventListener(
+        EventType::DEBUG_ADD_LOG, &EnsureCanvas(),
+        [&](const std::any& line) { lines.push_back(std::any_cast<std::string>(line)); });
+    DebugMgr::Log("a");
+    DebugMgr::LogWarning("b");
+    DebugMgr::LogError("c");
+    DebugMgr::LogException("d");
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0][1], 'L');
+    EXPECT_EQ(lines[1][15], 'W');
+    EXPECT_EQ(lines[2][12], 'E');
+    EXPECT_EQ(lines[3][12], 'E');
+    EXPECT_THAT(lines[1], testing::EndsWith("\nb</color>"));
+}
+
+TEST_F(ScreenFlow, TheDifficultyIsTheLevelFilesAndNormalPastTheLastLevel) {
+    WriteResource(
+        "maps/map7.txt",
+        R"({"mode":0,"width":1,"height":2,"move":20,"difficulty":2,"targets":[{"type":8,"num":3}],)"
+        R"("creators":[{"k":2,"v":5}],"boradData":[-2,0],"groundData":[8,8,12,2,32,42],"objBoxes":[],)"
+        R"("objObstacles":[],"objCage":[],"objPaoPao":[],"objFloor":[],"objGrass":[],"objRubber":[],)"
+        R"("objIce":[],"objTp":[],"objSetup":[]})");
+    Globals().curLevel = 7;
+    Utils::SetDifficulty();
+    EXPECT_EQ(Globals().difficulty, 2);
+    Globals().curLevel = Global::MaxLevel + 1;
+    Utils::SetDifficulty();
+    EXPECT_EQ(Globals().difficulty, 0);
 }
 
 }  // namespace

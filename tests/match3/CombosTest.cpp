@@ -23,6 +23,7 @@ protected:
         root.SetActive(false);
         control = root.Add<GameControl>();
         control->m_actionRoot = root.AddChild("actions");
+        control->m_baseBox = "m3game/piece";
         control->gameMatch = std::make_unique<GameMatch>(*control);
         control->gameDown = std::make_unique<GameDown>(*control);
         control->gameClear = std::make_unique<GameClear>(*control);

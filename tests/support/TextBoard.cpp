@@ -86,6 +86,8 @@ MapData TextBoard::Draw(const std::vector<std::string>& rows) {
             } else if (word == "_") {
                 map.objIce.push_back(
                     {.kind = static_cast<int>(IceKind::EmptyCell), .x = cell.x, .y = cell.y});
+            } else if (word == "*") {
+                continue;
             } else if (word == "?") {
                 place(99, 0, 0);
             } else if (word.size() == 1 && SpecialOfLetter(word[0])) {
@@ -134,11 +136,21 @@ GameControl& TextBoard::Control() const {
 }
 
 void TextBoard::Swipe(Cell cell, Direction direction) {
+    StartSwipe(cell, direction);
+    Settle();
+}
+
+void TextBoard::TapCell(Cell cell) {
+    StartTap(cell);
+    Settle();
+}
+
+void TextBoard::StartSwipe(Cell cell, Direction direction) {
     const Vec2 from = boardsight::CellPoint(cell);
     Drag(from, from + SwipeStep(direction));
 }
 
-void TextBoard::TapCell(Cell cell) {
+void TextBoard::StartTap(Cell cell) {
     Tap(boardsight::CellPoint(cell));
 }
 

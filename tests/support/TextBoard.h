@@ -27,7 +27,8 @@ namespace hearthside {
 ///
 /// The level has colours 1 to 6, 20 moves and a goal of 99 pieces of colour 1, unless `edit` says
 /// otherwise; it can also place blockers. The level is entered through the real scene, and input then
-/// goes through hit testing. The test fails when the game reports a problem that it did not take.
+/// goes through hit testing; `Swipe` and `TapCell` return once the turn has played out. The test fails when
+/// the game reports a problem that it did not take.
 class TextBoard : public Harness {
 public:
     /// The number under which the level is saved and played.
@@ -40,9 +41,13 @@ public:
     /// The level file as drawn, before `edit`.
     static MapData Draw(const std::vector<std::string>& rows);
 
+    /// Swipes from a cell and lets the turn play out (`Settle`).
     void Swipe(Cell cell, Direction direction);
-    /// Taps a cell.
+    /// Taps a cell and lets the turn play out.
     void TapCell(Cell cell);
+    /// Only the input, for a look at the board in mid-turn.
+    void StartSwipe(Cell cell, Direction direction);
+    void StartTap(Cell cell);
     /// Runs until the board is at rest and takes input, or the level is decided.
     void Settle();
 

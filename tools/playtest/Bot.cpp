@@ -4,6 +4,7 @@
 #include "match3/GameControl.h"
 #include "match3/views/BaseBox.h"
 #include "match3/views/Obstacle.h"
+#include "playtest/BoardSight.h"
 
 namespace hearthside {
 namespace {
@@ -127,11 +128,17 @@ bool Bot::AtRest(const GameControl& control) {
 }
 
 std::string Bot::Outcome(Harness& harness) {
-    const Ref<GameControl> control = GameControl::Live();
-    if (control && control->gameFinish && control->gameFinish->isWin)
+    const Ref<GameControl> control = boardsight::Control();
+    if (!control)
+        return "playing";
+    if (control->gameFinish && control->gameFinish->isWin)
         return "won";
     if (harness.IsOpen("Prefabs/FuhuoLayer") || harness.IsOpen("Prefabs/LoseLayer"))
         return "lost";
+    // Out of moves on a board that has come to rest, with nothing more in the air.
+    if (control->board.m_moveNum <= 0 && AtRest(*control) && control->m_flyCount <= 0 &&
+        !control->m_energyFull2)
+        return boardsight::Outcome();
     return "playing";
 }
 
@@ -144,7 +151,7 @@ Bot::Result Bot::Play() {
             [&] {
                 if (Outcome(m_harness) != "playing")
                     return true;
-                const Ref<GameControl> control = GameControl::Live();
+                const Ref<GameControl> control = boardsight::Control();
                 ready = control && AtRest(*control);
                 return ready;
             },
@@ -154,7 +161,7 @@ Bot::Result Bot::Play() {
             break;
         if (result.turns >= kMostTurns)
             throw HarnessError("the level has not ended after {} moves", result.turns);
-        const Ref<GameControl> control = GameControl::Live();
+        const Ref<GameControl> control = boardsight::Control();
         const std::vector<BotMove> moves = Look(*control).Moves(false);
         bool made = false;
         for (const BotMove& move : moves) {
@@ -176,15 +183,14 @@ bool Bot::Make(const GameControl& control, const BotMove& move) {
     const Ref<BaseBox> box = board.Box_Arr[move.from];
     if (!box)
         return false;
-    const Transform toWindow = App().GetStage().WorldToWindow() * box->GetNode().Parent().ToWorld();
-    const Vec2 from = toWindow * control.GetPoint(move.from);
+    const Vec2 from = boardsight::CellPoint(move.from);
     const int movesBefore = board.m_moveNum;
     if (move.direction) {
         const Cell step = *move.direction == Direction::Left    ? Cell{-1, 0}
                           : *move.direction == Direction::Right ? Cell{1, 0}
                           : *move.direction == Direction::Up    ? Cell{0, 1}
                                                                 : Cell{0, -1};
-        const Vec2 to = toWindow * control.GetPoint({move.from.x + step.x, move.from.y + step.y});
+        const Vec2 to = boardsight::CellPoint({move.from.x + step.x, move.from.y + step.y});
         m_harness.Drag(from, from + (to - from) * kSwipeShare);
     } else {
         m_harness.Tap(from);

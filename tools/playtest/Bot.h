@@ -34,10 +34,10 @@ public:
     /// The board is still and takes input.
     static bool AtRest(const GameControl& control);
 
-private:
     /// Makes the move with the pointer; true when the board took it.
     bool Make(const GameControl& control, const BotMove& move);
 
+private:
     Harness& m_harness;
 };
 

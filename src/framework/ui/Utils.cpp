@@ -102,7 +102,14 @@ Sprite CaptureScreenshot() {
 }
 
 void SetDifficulty() {
+    // Past the last level there is no file; its notice counts as a normal level.
+    if (Globals().curLevel > Global::MaxLevel) {
+        Globals().difficulty = 0;
+        return;
+    }
     const Result<MapData> level = LoadLevel(Globals().curLevel);
+    if (!level)
+        LogError("{}", level.Reason());
     Globals().difficulty = level ? static_cast<int>(level->difficulty) : 0;
 }
 
