@@ -122,9 +122,9 @@ TEST(TurnEnd, ARefillAskedForWhileOneRunsFollowsItAndResetsTheMarks) {
 }
 
 TEST(TurnEnd, ARefillHeldBackByAColourClearRunsWhenItEnds) {
-    TextBoard level{"4 5 6",  //
-                    "2 3 4",  //
-                    "5 6 1"};
+    TextBoard level{"1 2 1",  //
+                    "3 1 4",  //
+                    "5 6 2"};
     GameControl& control = level.Control();
     control.ControlTouch = false;
     control.doingColor = true;
@@ -207,13 +207,13 @@ TEST(DeadBoard, AColourSpecialBesideAStoneIsNoMove) {
 
 TEST(LevelEnd, AWinPlaysTheBannerTurnsMovesIntoSpecialsAndOpensTheWinScreen) {
     TextBoard level({"4 5 6 4",  //
-                     "2 2 3 5",  //
-                     "1 1 1 6"},
+                     "2 1 3 5",  //
+                     "1 2 1 6"},
                     [](MapData& map) {
                         map.targets = {{Goal::Colour1, 3}};
                         map.move = 3;
                     });
-    PlayTurn(level, {{1, 0}, {1, 1}});
+    level.Swipe({1, 0}, Direction::Up);
     level.WaitUntil([&] { return level.IsOpen("m3game/combo/LevelComplete"); }, 20);
     EXPECT_TRUE(level.Control().gameFinish->isWin);
     level.WaitUntil([&] { return level.IsOpen("Prefabs/WinLayer"); }, 60);
@@ -224,10 +224,10 @@ TEST(LevelEnd, AWinPlaysTheBannerTurnsMovesIntoSpecialsAndOpensTheWinScreen) {
 
 TEST(LevelEnd, ALossOffersARevivesThenThePackThenTheLoseScreen) {
     TextBoard level({"4 5 6 4",  //
-                     "2 2 3 5",  //
-                     "1 1 1 6"},
+                     "2 1 3 5",  //
+                     "1 2 1 6"},
                     [](MapData& map) { map.move = 1; });
-    PlayTurn(level, {{1, 0}, {1, 1}});
+    level.Swipe({1, 0}, Direction::Up);
     level.WaitUntil([&] { return level.IsOpen("Prefabs/FuhuoLayer"); }, 30);
     level.Wait(1);
     level.Tap("close");
@@ -239,10 +239,10 @@ TEST(LevelEnd, ALossOffersARevivesThenThePackThenTheLoseScreen) {
 
 TEST(LevelEnd, ARevivePutsFiveMovesOnTheCounterAndReopensTheBoard) {
     TextBoard level({"4 5 6 4",  //
-                     "2 2 3 5",  //
-                     "1 1 1 6"},
+                     "2 1 3 5",  //
+                     "1 2 1 6"},
                     [](MapData& map) { map.move = 1; });
-    PlayTurn(level, {{1, 0}, {1, 1}});
+    level.Swipe({1, 0}, Direction::Up);
     level.WaitUntil([&] { return level.IsOpen("Prefabs/FuhuoLayer"); }, 30);
     GameControl& control = level.Control();
     control.gameFinish->OnFuhuo();
