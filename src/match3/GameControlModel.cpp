@@ -420,7 +420,7 @@ void GameControl::InitTarget(const std::vector<Target>& targets) {
         only.SetLocalPosition({only.LocalPosition().x, 50});
         SetActive(m_targetBox[1], false);
         if (m_targetLayer) {
-            m_targetLayer->targetBoxs[0]->GetNode().SetLocalPosition({150, -127});
+            m_targetLayer->targetBoxs[0]->GetNode().anchoredPosition = {150, -127};
             SetActive(m_targetLayer->targetBoxs[1], false);
         }
     }
