@@ -38,8 +38,6 @@ constexpr int kBackgrounds = 5;
 constexpr float kDuckExitDrop = 50;
 /// How long the notice of a level that can't be played shows before the way home.
 constexpr double kRefusalNotice = 2;
-/// How often the level start looks again whether a shuffle of the start board is over.
-constexpr double kShuffleCheck = 0.1;
 
 constexpr int kCode(Goal goal) {
     return static_cast<int>(goal);
@@ -387,9 +385,8 @@ void GameControl::InitMap(const MapData& map) {
 
     InitTarget(map.targets);
 
-    // A board that starts without a move is shuffled at once.
-    if (!gameFinish->CheckCanMatch(false))
-        gameFinish->NoMoreMatches();
+    // A board that starts without a move is shuffled in place before anyone sees it.
+    gameFinish->ShuffleStartBoard();
 }
 
 // ---- The goal panel and the goal intro ----
@@ -447,11 +444,6 @@ void GameControl::ShowTarget() {
 }
 
 void GameControl::TargetCallBack() {
-    // A start board without a move is being shuffled: the tutorial and the boosters wait for it.
-    if (gameFinish->m_isExchange || !fillDownEnd) {
-        After(kShuffleCheck, [this] { TargetCallBack(); });
-        return;
-    }
     if (!gameGuide->ShowGuide()) {
         gameTool->InitBringBoost();
         return;

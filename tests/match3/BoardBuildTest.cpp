@@ -73,7 +73,11 @@ TEST(BoardBuild, PlacesEveryKindOfPieceAndBlockerFromTheFile) {
     EXPECT_EQ(kind({1, 1}), PieceKind::JamJar);
     EXPECT_EQ(level.TypeAt({2, 1}), PieceType::Bottle);
     EXPECT_EQ(kind({2, 1}), PieceKind::Plain);
-    EXPECT_TRUE(level.Box({3, 1})->m_canRecover);
+    // Only the piece drawn from the bag gives its colour back; the start may have shuffled it.
+    const std::vector<Cell> cells = board.Cells();
+    EXPECT_EQ(std::ranges::count_if(
+                  cells, [&](Cell cell) { return level.Box(cell) && level.Box(cell)->m_canRecover; }),
+              1);
     EXPECT_EQ(kind({3, 3}), PieceKind::GiftBox);
 
     // The cake stands in its four cells, and its anchor is the upper left one.
