@@ -76,6 +76,7 @@ BotPlanner Bot::Look(const GameControl& control) {
         BotCell& here = at(cell);
         here.playable = board.ChessBoard_Arr[cell] == BoardValue::Playable;
         here.grass = board.GrassBg_Arr[cell];
+        here.guided = board.Guide_Arr[cell] == 1;
         const bool covered = static_cast<bool>(board.PaoPao_Arr[cell]);
         const bool caged = static_cast<bool>(board.Cage_Arr[cell]);
         here.refusesSwap = board.Obstacle_Arr[cell] || covered || caged;
@@ -162,7 +163,7 @@ Bot::Result Bot::Play() {
         if (result.turns >= kMostTurns)
             throw HarnessError("the level has not ended after {} moves", result.turns);
         const Ref<GameControl> control = boardsight::Control();
-        const std::vector<BotMove> moves = Look(*control).Moves(false);
+        const std::vector<BotMove> moves = Look(*control).Moves(control->GuideSwitch);
         bool made = false;
         for (const BotMove& move : moves) {
             if (Make(*control, move)) {
