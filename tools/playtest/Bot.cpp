@@ -134,11 +134,13 @@ std::string Bot::Outcome(Harness& harness) {
         return "playing";
     if (control->gameFinish && control->gameFinish->isWin)
         return "won";
-    if (harness.IsOpen("Prefabs/FuhuoLayer") || harness.IsOpen("Prefabs/LoseLayer"))
+    if (control->board.m_moveNum > 0)
+        return "playing";
+    // Out of moves: lost once the revive offer is under way, or once the board has come to rest for good.
+    if ((control->gameFinish && control->gameFinish->isShow) || harness.IsOpen("Prefabs/FuhuoLayer") ||
+        harness.IsOpen("Prefabs/LoseLayer"))
         return "lost";
-    // Out of moves on a board that has come to rest, with nothing more in the air.
-    if (control->board.m_moveNum <= 0 && AtRest(*control) && control->m_flyCount <= 0 &&
-        !control->m_energyFull2)
+    if (AtRest(*control) && control->m_flyCount <= 0 && !control->m_energyFull2)
         return boardsight::Outcome();
     return "playing";
 }
