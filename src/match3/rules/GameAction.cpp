@@ -117,12 +117,12 @@ bool GameAction::CollectTarget(Cell cell, Goal type) {
 
 void GameAction::BoxCollect(int i, Cell cell, Ref<Node> token, double delay) {
     if (!token)
-        return CountShown(i);
+        return CountShown(i, false);
 
     const Ref<Image> icon = GoalIcon(i);
     if (!icon) {
         token->Destroy();
-        return CountShown(i);
+        return CountShown(i, false);
     }
     const Vec2 start = token->WorldPosition();
     const Vec2 goal = icon->GetNode().WorldPosition();
@@ -134,20 +134,21 @@ void GameAction::BoxCollect(int i, Cell cell, Ref<Node> token, double delay) {
                               Together(FollowInWorld(token, way, flight).Eased(Ease::InSine),
                                        Sequence(ScaleTo(token, 2, flight - 0.2), ScaleTo(token, 1, 0.2))))
                          .Then([this, i, token] {
-                             CountShown(i);
+                             CountShown(i, true);
                              if (token)
                                  token->Destroy();
                          }));
 }
 
-void GameAction::CountShown(int i) {
+void GameAction::CountShown(int i, bool landed) {
     int& shown = board.m_targetCounts2.at(static_cast<std::size_t>(i));
     --shown;
     const Ref<Text> text = GoalText(i);
     if (text)
         text->SetNumber(std::max(shown, 0));
     if (shown > 0) {
-        PlaySound("m_collect");
+        if (landed)
+            PlaySound("m_collect");
         return;
     }
     PlaySound("game_target_complete");
@@ -272,9 +273,8 @@ void GameAction::PlayPatch(std::string_view path, Cell cell) {
         return;
     patch->SetSiblingIndex(0);
     patch->SetLocalPosition(gameControl.GetPoint(cell));
-    patch->alpha = 0;
-    gameControl.Play(Sequence(Together(FadeGroupTo(patch, 1, 0.2), ScaleTo(patch, 1.2F, 0.2)),
-                              Together(FadeGroupTo(patch, 0, 0.1), ScaleTo(patch, 1, 0.1)))
+    gameControl.Play(Sequence(Together(FadeTo(patch, 1, 0.2), ScaleTo(patch, 1.2F, 0.2)),
+                              Together(FadeTo(patch, 0, 0.1), ScaleTo(patch, 1, 0.1)))
                          .Then([patch] {
                              if (patch)
                                  patch->Destroy();
@@ -387,8 +387,7 @@ void GameAction::TimeNumAction(Cell cell) {
         return;
     }
     flash->SetLocalPosition(gameControl.GetPoint(cell));
-    flash->alpha = 0;
-    gameControl.Play(Sequence(FadeGroupTo(flash, 1, 0.3), FadeGroupTo(flash, 0, 0.2)).Then([this, flash] {
+    gameControl.Play(Sequence(FadeTo(flash, 1, 0.3), FadeTo(flash, 0, 0.2)).Then([this, flash] {
         numAction = false;
         if (flash)
             flash->Destroy();

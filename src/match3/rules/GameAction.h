@@ -92,7 +92,8 @@ private:
     void PlayPatch(std::string_view path, Cell cell);
     /// The goal token, a copy of the token template showing `sprite`.
     Ref<Node> MakeToken(std::string_view sprite, Vec2 at, bool atOwnSize);
-    void CountShown(int i);
+    /// One unit more shown as collected; `landed` when its token has just reached the panel.
+    void CountShown(int i, bool landed);
 };
 
 }  // namespace hearthside

@@ -379,13 +379,22 @@ void GameDoObj::JamJarBomb(Cell cell) {
     gameControl.After(kRedrawDelay, [this] { RedrawOilTiles(); });
 }
 
+bool GameDoObj::HasOilGoal() const {
+    for (int i = 0; i < board.m_targetNum; ++i) {
+        if (board.m_collectTargets.at(static_cast<std::size_t>(i)).type == Goal::Oil)
+            return true;
+    }
+    return false;
+}
+
+// The one tile layer draws oil in a level with an oil goal and grass in any other.
 void GameDoObj::RedrawTiles() {
-    if (gameControl.m_grassLayer)
+    if (gameControl.m_grassLayer && !HasOilGoal())
         gameControl.m_grassLayer->RedrawTiles(board.m_width, board.m_height, board.GrassBg_Arr);
 }
 
 void GameDoObj::RedrawOilTiles() {
-    if (gameControl.m_grassLayer)
+    if (gameControl.m_grassLayer && HasOilGoal())
         gameControl.m_grassLayer->RedrawTiles(board.m_width, board.m_height, board.OilBg_Arr);
 }
 

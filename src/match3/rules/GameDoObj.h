@@ -93,6 +93,7 @@ private:
     /// The piece's bubble, if it carries one, counts before the piece itself.
     void CollectBubble(const BaseBox& piece, Cell cell);
     bool IsOnBoard(const Ref<BaseBox>& piece) const;
+    bool HasOilGoal() const;
     void BreakGiftBox(Cell cell);
     std::vector<Cell> BigCells(const Obstacle& obstacle) const;
 };

@@ -135,11 +135,8 @@ void GameDoObj::ClearObstacle(Cell cell) {
             PlaySound("m_giftbox");
             if (obstacle->m_level <= 0) {
                 RemoveObstacle(obstacle, cell);
-                if (const Ref<BaseBox> duck = Instantiate<BaseBox>(gameControl.m_baseBox, gameControl)) {
-                    duck->GetNode().SetLocalPosition(gameControl.GetPoint(cell));
+                if (const Ref<BaseBox> duck = gameControl.PlacePiece(cell))
                     duck->InitDuck(cell);
-                    board.Box_Arr[cell] = duck;
-                }
             }
             break;
         case ObstacleKind::GiftBox:

@@ -76,8 +76,6 @@ public:
     /// ones in a row a flying clear in place of a plain piece, or without one the loss of the level.
     /// True when play now waits for what this started.
     bool HandleDeadBoard();
-    /// A board built without a move is reshuffled in place before play starts.
-    void ShuffleStartBoard();
 
 private:
     /// Before a level is decided on a dead board, it is reshuffled; true when play waits for it.
