@@ -254,3 +254,27 @@ TEST(LevelEnd, ARevivePutsFiveMovesOnTheCounterAndReopensTheBoard) {
 
 }  // namespace
 }  // namespace hearthside
+
+namespace hearthside {
+namespace {
+
+TEST(Hint, NudgesAMoveAfterSixIdleSecondsUntilAPassParksIt) {
+    TextBoard level{"1 2 1",  //
+                    "3 1 4",  //
+                    "5 6 2"};
+    GameControl& control = level.Control();
+    const Ref<BaseBox> piece = level.Box({1, 1});
+    const auto nudged = [&] { return piece->m_texture->GetNode().LocalPosition().y > 1; };
+    control.StartTipAction();
+    level.Wait(4.5);
+    EXPECT_FALSE(nudged());
+    level.WaitUntil(nudged, 2.5);
+    // Toward the cell above, whose swap makes the line.
+    EXPECT_EQ(piece->m_texture->GetNode().LocalPosition().x, 0);
+    control.ShowTipTime = 100;
+    level.Wait(8);
+    EXPECT_FALSE(nudged());
+}
+
+}  // namespace
+}  // namespace hearthside
