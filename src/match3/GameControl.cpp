@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/core/Registry.h"
 #include "engine/scene/Schema.h"
+#include "framework/core/Global.h"
 
 namespace hearthside {
 namespace {
@@ -16,7 +17,7 @@ struct LiveLevel : BaseSingleton<LiveLevel> {
 }  // namespace
 
 void GameControl::Describe(Schema& schema) {
-    (void)schema;
+    DescribeLevelStart(schema);
 }
 
 Ref<GameControl> GameControl::Live() {
@@ -27,7 +28,10 @@ GameControl::GameControl() = default;
 GameControl::~GameControl() = default;
 
 void GameControl::OnStart() {
-    LiveLevel::Instance().gameControl = this;
+    StartLevel();
+}
+
+void GameControl::MakeRules() {
     gameMatch = std::make_unique<GameMatch>(*this);
     gameDown = std::make_unique<GameDown>(*this);
     gameClear = std::make_unique<GameClear>(*this);
@@ -36,8 +40,11 @@ void GameControl::OnStart() {
     gameFinish = std::make_unique<GameFinish>(*this);
     gameTool = std::make_unique<GameTool>(*this);
     gameGuide = std::make_unique<GameGuide>(*this);
+    LiveLevel::Instance().gameControl = this;
 }
 
-void GameControl::OnDestroy() {}
+void GameControl::OnDestroy() {
+    Globals().backToMain = true;
+}
 
 }  // namespace hearthside

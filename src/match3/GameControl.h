@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "framework/config/Reward.h"
+#include "framework/level/MapData.h"
 #include "match3/model/BoardModel.h"
 #include "match3/rules/GameAction.h"
 #include "match3/rules/GameClear.h"
@@ -18,6 +21,7 @@ namespace hearthside {
 
 class BaseBox;
 class MapGround;
+class TargetLayer;
 
 /// The level scene's controller: it starts the level, owns the board model and the eight rule objects
 /// that play it, and holds the scene's layers and panels that they show their work on. Its operations
@@ -63,33 +67,191 @@ public:
     double m_clearTime = -1;
     /// The board's scale: 0.95 on a reference screen, less on a wide one.
     float m_winScale = 0.95F;
+    /// The festival coins collected in this level.
+    int m_bearNum = 0;
 
     Ref<Node> objLayer;
     Ref<Node> m_actionRoot;
     Ref<Node> m_boardLayer;
     Ref<MapGround> mapGround;
     Ref<MapGround> m_grassLayer;
-    /// The piece template.
-    std::string m_baseBox;
+    /// The goal panel, with the season pass's medal "jp", and the tool panel.
+    Ref<Node> m_targetBg;
+    Ref<Node> m_toolBg;
+    std::vector<Ref<Image>> m_targetBox;
+    std::vector<Ref<Text>> m_targeText;
+    Ref<Text> m_moveText;
+    Ref<Text> m_lvText;
+    /// The festival coin counter.
+    Ref<Text> m_bearText;
+    /// The flying piece's badge, and its picture for two flyers.
+    Ref<Image> m_timeFlyObj;
+    Sprite twoFlySp;
+    Ref<TargetLayer> m_targetLayer;
+
+    /// The templates that the board is built from.
+    std::string m_baseBox = "m3game/piece";
+    std::string m_obstacle = "m3game/obstacle";
+    std::string m_big_obs = "m3game/big_obstacle1";
+    std::string m_floor = "m3game/floor";
+    std::string m_cage = "m3game/cage";
+    std::string m_paopao = "m3game/paopao";
+    std::string geziObj = "m3game/gezi";
+
+    /// Fills the colour bag from the level's colours.
+    void SetShowList();
+    /// Draws the colour of a random piece from the bag, filling the bag first when it runs low.
+    PieceType GetBoxType();
+    /// Puts the colour of a random piece that is gone back into the bag; nothing for a special's.
+    void RecoverBoxType(PieceType type);
+
+    /// Builds the board of the current level. False, with nothing built, for a level that can't be played.
+    bool InitMap();
+    /// Builds the board of a level that has passed the check.
+    void InitMap(const MapData& map);
+    void InitAdapt();
+    /// Fills the goal panel and the goal counters.
+    void InitTarget(const std::vector<Target>& targets);
+    void ShowTarget();
+    /// What follows the goal intro: the tutorial or the pre-level boosters.
+    void TargetCallBack();
+    void ShowPassJp();
+    void SetButtonChainUi();
+    void InitBearUi();
+    /// Whether the goal counts agree with what is left on the board.
+    bool VerifyTarget();
+    int GetElementCountByBroad(PieceKind kind, PieceType type) const;
+    int GetObstacleCountByBroad(ObstacleKind kind) const;
+    int GetFloorCountByBroad() const;
+    int GetGrassCountByBroad() const;
+    void OnEditorScene();
+    void OnSettingClick();
+
+    /// A new piece of the board, at the centre of its cell and entered in `Box_Arr`.
+    Ref<BaseBox> PlacePiece(Cell cell);
+    /// The node that takes the touches of a cell.
+    void PlaceInputCell(Cell cell);
 
     // ---- Input and swap ----
 
+    /// While true, only the cells that the tutorial marks may be swapped.
+    bool GuideSwitch = false;
+    /// A swap lets oil spread at the end of the turn.
+    bool isExtendOil = false;
+    /// The wait before the clear pass after two specials were swapped together.
+    double m_superTime = -1;
+
+    /// Whether the piece on the cell can be swiped from or swapped into.
+    bool IsMovable(Cell cell) const;
+    /// The cell that a swipe from the piece lands on, if it may.
+    std::optional<Cell> GetBox2ByDirection(const BaseBox& box1, Direction d) const;
+    /// Swaps the piece with the cell, and plays the turn that follows or swaps back.
+    void SwapCenter(const Ref<BaseBox>& box1, Cell cell2);
+    /// Exchanges the piece with whatever is on the cell, in the grid and in the pieces.
+    void ChangeBoxWithBox(BaseBox& box1, Cell cell2);
+    void ChangeBoxWithBox(BaseBox& box1, BaseBox& box2);
+    /// The bump of a swipe that cannot swap.
+    void NotSwapAction(BaseBox& box1, Direction d);
+    /// A tap on a line, area or flying special fires it where it stands.
+    void TapSpecial(Cell cell);
+
     // ---- Matching and the clear pass ----
 
+    /// One clear pass. With `flag`, a pass that leaves nothing to wait for plays the match sound and
+    /// starts the refill; without, it stops quietly.
+    void DoClear(bool flag);
+    /// Asks for a clear pass in `seconds`; no refill and no end-of-fall decision runs until it has.
+    void DoClearAfter(double seconds, bool flag);
+    /// A clear pass, or the refill that the last one hands over to, is still to come. The end of a
+    /// fall decides nothing while it is.
+    bool IsClearDue() const { return m_clearsDue > 0 || m_refillsDue > 0; }
+    /// Starts a refill that a colour clear held back, once nothing else is due.
+    void ResumeRefill();
+
+    /// Clear passes asked for and not yet run.
+    int m_clearsDue = 0;
+    /// Passes that have asked for the refill, which starts after a short delay.
+    int m_refillsDue = 0;
+    /// A refill was held back while a colour clear ran.
+    bool m_refillHeld = false;
+
+private:
+    /// The piece pass's clearing of one plain piece; the wait that its time bombs ask for.
+    double ClearPiece(BaseBox& piece);
+    /// The counting of a piece that becomes a special; the wait that its time bombs ask for.
+    double CountCreation(BaseBox& piece);
+    /// Hands over to the refill, or leaves it to the refill that runs or to the end of a colour clear.
+    void StartRefill();
+
+public:
     // ---- Gravity and refill ----
 
     // ---- Goals and effects ----
+
+    /// The template of a goal token flying to the goal panel: an image.
+    std::string m_target_collect = "m3game/effect/target_collect";
 
     // ---- Blockers ----
 
     // ---- Combinations, flyers and the energy meter ----
 
+    /// Flying pieces in the air: the turn cannot end, nor the level be decided, while there are any.
+    int m_flyCount = 0;
+    /// The energy meter's points, 10 for each cleared piece; at more than 960 of 1000 it sends a flyer.
+    int m_energy = 0;
+    Ref<Image> m_energyImage;
+    /// Full, or still emptying after its launch.
+    bool m_energyFull = false;
+    /// An energy flyer is due and has not started yet.
+    bool m_energyFull2 = false;
+
+    /// Shows the meter's points (from level 8 on).
+    void SetEnergy();
+    /// At the end of a fall: launches the energy flyer when the meter is full; true when it did.
+    bool DoFlyEnergy();
+    void ResetEnergy();
+    void FlyEnergy();
+
     // ---- Turn end, hints and shuffles ----
+
+    /// Idle seconds since the turn ended; a clear pass parks it at 100 until the next turn end.
+    int ShowTipTime = 0;
+    /// The coins that the level pays, shown on the first goal box during the win bonus.
+    int m_coinNum = 0;
+    /// The five-moves-left banner, the in-level video button, the full-screen skip button and the
+    /// settings button; found in the scene by these names.
+    Ref<Node> m_5MoveLeft;
+    Ref<Node> m_videoTool;
+    Ref<Node> m_skipPanel;
+    Ref<Node> settingObj;
+
+    /// Shows the moves left, with the warnings at ten and five.
+    void SetMove();
+    /// Turns the goal panel into the coin counter of the win bonus.
+    void ChangeCoinTarget();
+    /// A festival coin has reached its counter.
+    void AddBearNum();
+    /// Once a second: the idle hint.
+    void OnTimer();
+    /// The turn has ended: the idle count starts.
+    void StartTipAction() { ShowTipTime = 0; }
+    /// Finds the scene's nodes of the turn end by name, once.
+    void FindTurnEndNodes();
 
     // ---- Boosters, tools and the tutorial ----
 
+    /// Refreshes the tool bar after a reward.
+    void OnGetReward(const RewardDict& reward);
+    /// Uses the armed tool on the cell.
+    void UseTool(Cell cell);
+
 protected:
     void OnStart() override;
+    /// The level start.
+    void StartLevel();
+    /// Makes the eight rule objects and this the running controller.
+    void MakeRules();
+    static void DescribeLevelStart(Schema& schema);
     void OnDestroy() override;
 };
 

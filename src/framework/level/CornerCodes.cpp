@@ -6,9 +6,6 @@
 namespace hearthside {
 namespace {
 
-/// Which corner of the cell that is cut out.
-enum CornerPosition { kUpperLeft, kUpperRight, kLowerLeft, kLowerRight };
-
 constexpr int kBlank = 8;
 constexpr int kSame = -1;
 
@@ -41,7 +38,9 @@ constexpr CutOut kCutOuts[] = {
 };
 // clang-format on
 
-/// The code of a corner on a board without holes. Codes alternate, which gives the checkerboard.
+}  // namespace
+
+// Codes alternate, which gives the checkerboard.
 int FrameCode(int column, int row, int width, int height) {
     const auto alternate = [&](int even, int odd) { return (column + row) % 2 == 0 ? even : odd; };
     if (row == 0)
@@ -56,10 +55,9 @@ int AfterCut(int code, CornerPosition position) {
     if (code % 10 == 0 || code % 10 == 2)
         return kBlank;
     const auto* rule = std::ranges::find(kCutOuts, code, &CutOut::code);
-    return rule == std::end(kCutOuts) || rule->becomes[position] == kSame ? code : rule->becomes[position];
+    const int becomes = rule == std::end(kCutOuts) ? kSame : rule->becomes[static_cast<int>(position) - 1];
+    return becomes == kSame ? code : becomes;
 }
-
-}  // namespace
 
 std::vector<int> CornerCodes(int width, int height, const std::function<bool(Cell)>& isTiled) {
     std::vector<int> codes;
@@ -77,10 +75,10 @@ std::vector<int> CornerCodes(int width, int height, const std::function<bool(Cel
         for (int column = 0; column < width; ++column) {
             if (isTiled({column, height - 1 - row}))
                 continue;
-            cut(column, row, kUpperLeft);
-            cut(column + 1, row, kUpperRight);
-            cut(column, row + 1, kLowerLeft);
-            cut(column + 1, row + 1, kLowerRight);
+            cut(column, row, CornerPosition::UpperLeft);
+            cut(column + 1, row, CornerPosition::UpperRight);
+            cut(column, row + 1, CornerPosition::LowerLeft);
+            cut(column + 1, row + 1, CornerPosition::LowerRight);
         }
     }
     return codes;

@@ -25,4 +25,13 @@ struct CornerTurn {
 /// The turn of a code's tens digit. The picture is the units digit.
 CornerTurn TurnOfCorner(int code);
 
+/// The code of corner (`column`, `row`), the row counted from the top, on a board without holes.
+int FrameCode(int column, int row, int width, int height);
+
+/// Which corner of a cell that is cut out a corner is.
+enum class CornerPosition { UpperLeft = 1, UpperRight = 2, LowerLeft = 3, LowerRight = 4 };
+
+/// What a corner's code becomes when the cell of which it is that corner is cut out.
+int AfterCut(int code, CornerPosition position);
+
 }  // namespace hearthside

@@ -5,8 +5,8 @@
 
 namespace hearthside {
 
-/// No blocker has more hits or layers.
-constexpr int kMaxBlockerLevel = 9;
+/// No blocker has more hits or layers: each of them is drawn at every level up to this.
+constexpr int kMaxBlockerLevel = 5;
 
 /// Whether the board can hold this level; if not, the first reason, in words for its designer.
 ///

@@ -8,6 +8,10 @@ namespace hearthside {
 class GameGuide : public GameRule {
 public:
     using GameRule::GameRule;
+
+    /// Shows the next step of this level's tutorial; false when it has none.
+    bool ShowGuide();
+    void HideGuide();
 };
 
 }  // namespace hearthside

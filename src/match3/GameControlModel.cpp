@@ -1,0 +1,601 @@
+#include <fmt/format.h>
+
+#include "engine/Application.h"
+#include "engine/animation/Tweens.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Schema.h"
+#include "framework/core/EventMgr.h"
+#include "framework/core/Global.h"
+#include "framework/language/LanguageMgr.h"
+#include "framework/level/LevelFile.h"
+#include "framework/overlays/Loading.h"
+#include "framework/save/SaveManager.h"
+#include "framework/ui/Utils.h"
+#include "match3/GameControl.h"
+#include "match3/model/ColourBag.h"
+#include "match3/model/StartColours.h"
+#include "match3/views/BaseBox.h"
+#include "match3/views/BigObstacle.h"
+#include "match3/views/Board.h"
+#include "match3/views/Cage.h"
+#include "match3/views/Floor.h"
+#include "match3/views/MapGround.h"
+#include "match3/views/PaoPao.h"
+#include "match3/views/TargetLayer.h"
+#include "popups/season/Medal.h"
+#include "services/analytics/TalloSdk.h"
+#include "services/analytics/VendorAnalyticsSdk.h"
+#include "services/cloud/RemoteConfigData.h"
+
+namespace hearthside {
+namespace {
+
+/// Wider screens than this scale the board down.
+constexpr float kWidestPlainAspect = 1.7791667F;
+constexpr float kPlainScale = 0.95F;
+constexpr int kBackgrounds = 5;
+/// A duck exit's mark sits this far below the middle of its cell.
+constexpr float kDuckExitDrop = 50;
+/// How long the notice of a level that can't be played shows before the way home.
+constexpr double kRefusalNotice = 2;
+/// How often the level start looks again whether the start board's shuffle is over.
+constexpr double kShuffleCheck = 0.1;
+
+constexpr int kCode(Goal goal) {
+    return static_cast<int>(goal);
+}
+
+}  // namespace
+
+void GameControl::DescribeLevelStart(Schema& schema) {
+    schema.Field("objLayer", &GameControl::objLayer);
+    schema.Field("m_actionRoot", &GameControl::m_actionRoot);
+    schema.Field("m_boardLayer", &GameControl::m_boardLayer);
+    schema.Field("mapGround", &GameControl::mapGround);
+    schema.Field("m_grassLayer", &GameControl::m_grassLayer);
+    schema.Field("m_targetBg", &GameControl::m_targetBg);
+    schema.Field("m_toolBg", &GameControl::m_toolBg);
+    schema.Field("m_targetBox", &GameControl::m_targetBox);
+    schema.Field("m_targeText", &GameControl::m_targeText);
+    schema.Field("m_moveText", &GameControl::m_moveText);
+    schema.Field("m_lvText", &GameControl::m_lvText);
+    schema.Field("m_bearText", &GameControl::m_bearText);
+    schema.Field("m_timeFlyObj", &GameControl::m_timeFlyObj);
+    schema.Field("m_energyImage", &GameControl::m_energyImage);
+    schema.Field("twoFlySp", &GameControl::twoFlySp);
+    schema.Field("m_baseBox", &GameControl::m_baseBox);
+    schema.Field("m_obstacle", &GameControl::m_obstacle);
+    schema.Field("m_big_obs", &GameControl::m_big_obs);
+    schema.Field("m_floor", &GameControl::m_floor);
+    schema.Field("m_cage", &GameControl::m_cage);
+    schema.Field("m_paopao", &GameControl::m_paopao);
+    schema.Field("geziObj", &GameControl::geziObj);
+    schema.Handler("OnEditerScene", &GameControl::OnEditorScene);
+    schema.Handler("OnSettingClick", &GameControl::OnSettingClick);
+}
+
+// ---- The level start ----
+
+void GameControl::StartLevel() {
+    // A controller without the scene's layers, as the rules' own test boards make, only gets its rules.
+    if (!mapGround) {
+        MakeRules();
+        return;
+    }
+    if (const Ref<Node> cover = Instantiate("Prefabs/Loading", Canvas()))
+        cover->Get<Loading>()->Hide();
+    InitAdapt();
+    Globals().curLevel = Wallet().gameLevel;
+    MakeRules();
+    ControlTouch = false;
+    fillDownEnd = true;
+    fillWaiting = true;
+    doingColor = false;
+    if (!InitMap())
+        return;
+    Listen(EventType::ON_GET_REWARD, this, &GameControl::OnGetReward);
+    Every(1, 1, [this] { OnTimer(); });
+    VendorAnalyticsSdk::StartLevel(Globals().curLevel);
+    ShowPassJp();
+    SetButtonChainUi();
+    InitBearUi();
+    const float rate = RemoteConfigData::Instance().game_rate;
+    if (rate > 0.5F && rate < 5) {
+        Log("[RemoteConfig] game_rate {}", rate);
+        App().timeScale = rate;
+    }
+    TalloSdk::Instance().SetLevelStartEvent();
+}
+
+void GameControl::InitAdapt() {
+    m_winScale = kPlainScale;
+    if (Utils::Aspect() > kWidestPlainAspect) {
+        const float f = kPlainScale * Utils::WideFactor();
+        for (const NodeRef& node :
+             {NodeRef(GetNode()), NodeRef(mapGround), NodeRef(objLayer), NodeRef(m_actionRoot),
+              NodeRef(m_grassLayer), NodeRef(m_targetBg), NodeRef(m_toolBg), NodeRef(m_boardLayer)})
+            node->SetScale(f);
+        m_winScale = f;
+    }
+    for (const NodeRef& node :
+         {NodeRef(GetNode()), NodeRef(mapGround), NodeRef(objLayer), NodeRef(m_grassLayer)}) {
+        node->alpha = 0;
+        Play(FadeGroupTo(node, 1, 0.5));
+    }
+    Play(SlideXTo(m_toolBg, -25, 0.5).Delayed(0.3));
+    Play(SlideXTo(m_targetBg, 18, 0.5).Delayed(0.3));
+    if (const Ref<Image> background = Canvas().Get<Image>("bg"))
+        background->SetSprite(fmt::format("m3game/bg/{}", App().looksRandom.Int(1, kBackgrounds)));
+}
+
+// ---- The board build ----
+
+bool GameControl::InitMap() {
+    Result<MapData> map = LoadLevel(Globals().curLevel);
+    if (!map) {
+        // Nothing has been spent or saved yet, so the way home loses nothing.
+        LogError("The level cannot be played: {}", map.Reason());
+        Utils::showTxt(TextOr("level_unavailable", "This level can't be played right now."));
+        After(kRefusalNotice, [] { GoToScene("Main"); });
+        return false;
+    }
+    InitMap(*map);
+    return true;
+}
+
+Ref<BaseBox> GameControl::PlacePiece(Cell cell) {
+    const Ref<BaseBox> box = Instantiate<BaseBox>(m_baseBox, GetNode());
+    if (!box)
+        return nullptr;
+    box->GetNode().SetLocalPosition(GetPoint(cell));
+    board.Box_Arr[cell] = box;
+    return box;
+}
+
+void GameControl::PlaceInputCell(Cell cell) {
+    const Ref<Node> input = Instantiate(geziObj, m_boardLayer);
+    if (!input)
+        return;
+    input->SetLocalPosition(GetPoint(cell));
+    if (const Ref<Board> touch = input->Get<Board>())
+        touch->cell = cell;
+}
+
+void GameControl::InitMap(const MapData& map) {
+    const auto place = [this](const std::string& path, const NodeRef& parent, Cell cell) {
+        const Ref<Node> node = Instantiate(path, parent);
+        if (node)
+            node->SetLocalPosition(GetPoint(cell));
+        return node;
+    };
+
+    board.m_creators = map.creators;
+    SetShowList();
+
+    const int level = Globals().curLevel;
+    board.m_moveNum = map.move;
+    if (const int moves = RemoteConfigData::Instance().GetMovesByLv(level); moves != 0) {
+        board.m_moveNum = moves;
+        Log("[RemoteConfig] move {}", moves);
+    }
+    m_moveText->SetNumber(board.m_moveNum);
+    m_lvText->SetText(fmt::format("lv {}", level));
+
+    board.m_width = map.width;
+    board.m_height = map.height;
+    const int w = map.width;
+    const int h = map.height;
+
+    board.Tp_Down_Vec_Arr.fill({});
+    for (const ObjElement& entry : map.objTp) {
+        const Cell cell = entry.At();
+        switch (entry.TypeAs<TeleportType>()) {
+        case TeleportType::DuckExit:
+            if (const Ref<Node> mark = place("m3game/hole/duck_end", GetNode(), cell))
+                mark->SetLocalPosition(GetPoint(cell) - Vec2{0, kDuckExitDrop});
+            board.NutEnd_Arr[cell] = 1;
+            break;
+        case TeleportType::Exit:
+            place("m3game/hole/tp_up", GetNode(), cell);
+            board.Tp_Down_Arr[cell] = entry.level;
+            board.Tp_Down_Vec_Arr.at(static_cast<std::size_t>(entry.level)) = cell;
+            break;
+        case TeleportType::Entrance:
+            place("m3game/hole/tp_down", GetNode(), cell);
+            board.Tp_Up_Arr[cell] = entry.level;
+            break;
+        }
+    }
+
+    std::vector<std::vector<int>> corners(static_cast<std::size_t>(w + 1), std::vector<int>(h + 1));
+    for (int i = 0; i <= h; ++i) {
+        for (int j = 0; j <= w; ++j)
+            corners[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] =
+                map.groundData.at(static_cast<std::size_t>(i * (w + 1) + j));
+    }
+    mapGround->setData(w, h, corners);
+
+    m_grassLayer->InitGrassData(w, h);
+    for (const ObjElement& entry : map.objGrass) {
+        board.GrassBg_Arr[entry.At()] = true;
+        board.GrassSp_Arr[entry.At()] = true;
+    }
+    if (!map.objGrass.empty())
+        m_grassLayer->RedrawTiles(w, h, board.GrassBg_Arr);
+
+    for (const ObjElement& entry : map.objFloor) {
+        if (entry.TypeAs<FloorType>() == FloorType::Sand) {
+            if (const Ref<Node> node = place(m_floor, GetNode(), entry.At())) {
+                const Ref<Floor> floor = node->Get<Floor>();
+                board.Floor_Arr[entry.At()] = floor;
+                floor->Init(1, entry.level);
+            }
+        } else {
+            board.OilBg_Arr[entry.At()] = true;
+        }
+    }
+
+    for (const ObjElement& entry : map.objObstacles) {
+        const Cell cell = entry.At();
+        const auto kind = entry.KindAs<ObstacleKind>();
+        if (kind == ObstacleKind::Big) {
+            std::string path;
+            switch (entry.TypeAs<BigObstacleType>()) {
+            case BigObstacleType::Cake: path = m_big_obs; break;
+            case BigObstacleType::ClothSet: path = "m3game/big_obstacle2"; break;
+            case BigObstacleType::BubbleMachine: path = "m3game/big_obstacle3"; break;
+            }
+            if (path.empty())
+                continue;
+            const Ref<Node> node = place(path, objLayer, cell);
+            const Ref<BigObstacle> big = node ? node->Get<BigObstacle>() : nullptr;
+            if (!big)
+                continue;
+            switch (entry.TypeAs<BigObstacleType>()) {
+            case BigObstacleType::Cake: big->InitPoint(cell, entry.level); break;
+            case BigObstacleType::ClothSet: big->InitCloth(cell); break;
+            case BigObstacleType::BubbleMachine: big->InitBubbleMachine(cell); break;
+            }
+            for (const Cell covered : BigObstacleCells(cell))
+                board.Obstacle_Arr[covered] = big;
+            continue;
+        }
+        if (kind == ObstacleKind::GiftBox) {
+            if (const Ref<BaseBox> box = PlacePiece(cell))
+                box->InitGiftBox(cell, entry.level);
+            continue;
+        }
+        const Ref<Node> node = place(m_obstacle, objLayer, cell);
+        const Ref<Obstacle> obstacle = node ? node->Get<Obstacle>() : nullptr;
+        if (!obstacle)
+            continue;
+        board.Obstacle_Arr[cell] = obstacle;
+        switch (kind) {
+        case ObstacleKind::BreadMachine: obstacle->InitBreadMachine(); break;
+        case ObstacleKind::ToyBox:
+            obstacle->InitToyBox(entry.level);
+            ++board.m_curNutNums;
+            ++board.m_existNutNums;
+            break;
+        case ObstacleKind::IceMachine: obstacle->InitIceMachine(); break;
+        case ObstacleKind::Jewelry: obstacle->InitJewelry(entry.level, ObstacleKind::Jewelry); break;
+        case ObstacleKind::ColourCarton: obstacle->InitColorCarton(entry.type, entry.level); break;
+        case ObstacleKind::Flowerpot: obstacle->InitFlowerpot(entry.level); break;
+        case ObstacleKind::ButtonChain: obstacle->InitButtonChain(entry.type, entry.level); break;
+        default: obstacle->Init(entry.type, entry.level); break;
+        }
+    }
+
+    for (const ObjElement& entry : map.objBoxes) {
+        const Cell cell = entry.At();
+        const Ref<BaseBox> box = PlacePiece(cell);
+        if (!box)
+            continue;
+        switch (entry.KindAs<PieceKind>()) {
+        case PieceKind::Plain:
+            box->InitType(cell, entry.TypeAs<PieceType>(), entry.LevelAs<SpecialType>());
+            break;
+        case PieceKind::Ball: box->InitQiu(cell); break;
+        case PieceKind::Jelly: box->InitJelly(cell, entry.level); break;
+        case PieceKind::Soup: box->InitSoup(cell); break;
+        case PieceKind::GrassBag: box->InitGrassBag(cell, entry.level); break;
+        case PieceKind::TimeBomb: box->InitTimeBomb(cell, entry.TypeAs<PieceType>()); break;
+        case PieceKind::Duck:
+            box->InitDuck(cell);
+            ++board.m_curNutNums;
+            ++board.m_existNutNums;
+            break;
+        case PieceKind::Stone: box->InitStone(cell, entry.TypeAs<StoneType>(), entry.level); break;
+        case PieceKind::JamJar: box->InitGuojiang(cell, entry.level); break;
+        default: box->InitRandom(cell); break;
+        }
+    }
+
+    for (const ObjElement& entry : map.objIce) {
+        if (entry.KindAs<IceKind>() == IceKind::EmptyCell)
+            board.Status_Arr[entry.At()] = CellState::Disabled;
+    }
+
+    // The start colours: holes and obstacles take none, and the designer's pieces constrain the rest.
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Cell cell{x, y};
+            int& plan = board.ElementType_Arr[cell];
+            if (IsHole(map.ValueAt(cell)) || board.Obstacle_Arr[cell])
+                plan = -1;
+            else if (const Ref<BaseBox> box = board.Box_Arr[cell])
+                plan = static_cast<int>(box->m_type);
+            else
+                plan = 0;
+        }
+    }
+    PlanStartColours(board, App().rulesRandom);
+    Log("colour bag left {}", board.m_showList.size());
+
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Cell cell{x, y};
+            board.ChessBoard_Arr[cell] = map.ValueAt(cell);
+            if (IsHole(board.ChessBoard_Arr[cell]) || board.Status_Arr[cell] == CellState::Disabled ||
+                board.Obstacle_Arr[cell] || board.Box_Arr[cell])
+                continue;
+            const Ref<BaseBox> box = PlacePiece(cell);
+            if (!box)
+                continue;
+            const int t = board.ElementType_Arr[cell];
+            if (t > 0)
+                box->InitType(cell, static_cast<PieceType>(t), SpecialType::No_Clear);
+            else
+                box->InitType(cell, PieceType::None, SpecialType::Fly_Clear);
+        }
+    }
+
+    for (const ObjElement& entry : map.objCage) {
+        if (const Ref<Node> node = place(m_cage, objLayer, entry.At())) {
+            board.Cage_Arr[entry.At()] = node->Get<Cage>();
+            board.Cage_Arr[entry.At()]->Init(entry.type, entry.level);
+        }
+    }
+    for (const ObjElement& entry : map.objPaoPao) {
+        if (const Ref<Node> node = place(m_paopao, objLayer, entry.At())) {
+            board.PaoPao_Arr[entry.At()] = node->Get<PaoPao>();
+            board.PaoPao_Arr[entry.At()]->Init(entry.type, entry.level);
+        }
+    }
+    for (const ObjElement& entry : map.objRubber) {
+        const Ref<BaseBox> box = board.Box_Arr[entry.At()];
+        if (!box)
+            continue;
+        if (entry.KindAs<RubberKind>() == RubberKind::Bubble)
+            box->SetBubble();
+        else
+            box->SetRubber(entry.level);
+    }
+    for (const ObjElement& entry : map.objIce) {
+        const Ref<BaseBox> box = board.Box_Arr[entry.At()];
+        if (!box)
+            continue;
+        if (entry.KindAs<IceKind>() == IceKind::Ice)
+            box->SetIce(entry.level);
+        else if (entry.KindAs<IceKind>() == IceKind::Bubble)
+            box->SetBubble();
+    }
+
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            PlaceInputCell({x, y});
+    }
+
+    InitTarget(map.targets);
+
+    // A board that starts without a move is shuffled as a dead board is; play waits for it.
+    if (!gameFinish->CheckCanMatch(false))
+        gameFinish->NoMoreMatches();
+}
+
+// ---- The goal panel and the goal intro ----
+
+void GameControl::InitTarget(const std::vector<Target>& targets) {
+    m_targetLayer = Instantiate<TargetLayer>("Prefabs/TargetLayer", GetNode().Parent());
+    board.m_targetNum = static_cast<int>(targets.size());
+    board.m_collectTargets = {};
+    board.m_targetCounts = {};
+    board.m_targetCounts2 = {};
+    for (std::size_t i = 0; i < targets.size() && i < board.m_collectTargets.size(); ++i) {
+        const Target& target = targets[i];
+        board.m_collectTargets[i] = target;
+        board.m_targetCounts[i] = target.num;
+        board.m_targetCounts2[i] = target.num;
+        const std::string icon = fmt::format("m3game/target/{}", kCode(target.type));
+        m_targetBox.at(i)->SetSprite(icon);
+        m_targeText.at(i)->SetNumber(target.num);
+        if (m_targetLayer) {
+            m_targetLayer->targetBoxs.at(i)->SetSprite(icon);
+            m_targetLayer->targetText.at(i)->SetNumber(target.num);
+        }
+        if (target.type == Goal::Duck)
+            board.m_remainNutNums = target.num;
+    }
+    if (targets.size() == 1) {
+        Node& only = m_targetBox[0]->GetNode();
+        only.SetLocalPosition({only.LocalPosition().x, 50});
+        SetActive(m_targetBox[1], false);
+        if (m_targetLayer) {
+            m_targetLayer->targetBoxs[0]->GetNode().anchoredPosition = {150, -127};
+            SetActive(m_targetLayer->targetBoxs[1], false);
+        }
+    }
+    if (m_targetLayer)
+        SetActive(m_targetLayer, false);
+    After(1, [this] { ShowTarget(); });
+    if (Single().buyGoldPass && m_timeFlyObj)
+        m_timeFlyObj->SetSpriteAtOwnSize(twoFlySp);
+    if (std::ranges::any_of(targets, [](const Target& target) { return target.type == Goal::Oil; })) {
+        m_grassLayer->m_ground = "m3game/map/oil";
+        m_grassLayer->RedrawTiles(board.m_width, board.m_height, board.OilBg_Arr);
+    }
+}
+
+void GameControl::ShowTarget() {
+    const int show = RemoteConfigData::Instance().target_anim_show;
+    Log("[RemoteConfig] target_anim_show {}", show);
+    if (show != 1 || !m_targetLayer) {
+        TargetCallBack();
+        return;
+    }
+    SetActive(m_targetLayer, true);
+    m_targetLayer->ShowAndHide([this] { TargetCallBack(); });
+}
+
+void GameControl::TargetCallBack() {
+    // The start board is being shuffled: the tutorial and the boosters wait until its turn has ended.
+    if (gameFinish->m_isExchange || !fillDownEnd) {
+        After(kShuffleCheck, [this] { TargetCallBack(); });
+        return;
+    }
+    if (!gameGuide->ShowGuide()) {
+        gameTool->InitBringBoost();
+        return;
+    }
+    constexpr int kLevelThatOpensItsOwnInput = 8;
+    if (Globals().curLevel != kLevelThatOpensItsOwnInput)
+        ControlTouch = true;
+}
+
+void GameControl::ShowPassJp() {
+    if (!Globals().OpenPassSwitch)
+        return;
+    const Ref<Node> medal = m_targetBg->Find("jp");
+    if (!medal)
+        return;
+    medal->SetActive(true);
+    if (const Ref<Medal> view = medal->Get<Medal>())
+        view->SetMedal(std::min(Single().passPlayCount, 2));
+    Play(Sequence(Wait(4), MoveXTo(medal, -200, 0.8)).Then([medal] {
+        if (medal)
+            medal->Destroy();
+    }));
+}
+
+void GameControl::SetButtonChainUi() {
+    const auto chainAt = [this](Cell cell) -> Ref<Obstacle> {
+        const Ref<Obstacle> obstacle = board.Contains(cell) ? board.Obstacle_Arr[cell] : nullptr;
+        return obstacle && obstacle->Kind() == ObstacleKind::ButtonChain ? obstacle : nullptr;
+    };
+    for (const Cell cell : board.Cells()) {
+        const Ref<Obstacle> chain = chainAt(cell);
+        if (!chain)
+            continue;
+        const auto link = static_cast<ChainLink>(chain->m_type);
+        if (link == ChainLink::Right || link == ChainLink::RightAndUp) {
+            if (const Ref<Obstacle> right = chainAt(cell + Cell{1, 0})) {
+                chain->AddLink(0);
+                chain->SetArrow(0);
+                right->SetArrow(2);
+            }
+        }
+        if (link == ChainLink::Up || link == ChainLink::RightAndUp) {
+            if (const Ref<Obstacle> above = chainAt(cell + Cell{0, 1})) {
+                chain->AddLink(1);
+                chain->SetArrow(1);
+                above->SetArrow(3);
+            }
+        }
+    }
+}
+
+void GameControl::InitBearUi() {
+    if (Globals().OpenFestivalActive) {
+        m_bearText->SetText("0");
+        return;
+    }
+    SetActive(m_bearText->GetNode().Parent(), false);
+    m_targetBg->anchoredPosition = {-233, -50};
+}
+
+// ---- The goal check ----
+
+int GameControl::GetElementCountByBroad(PieceKind kind, PieceType type) const {
+    int count = 0;
+    for (const Cell cell : board.Cells()) {
+        const Ref<BaseBox>& box = board.Box_Arr[cell];
+        count += box && box->m_kind == kind && box->m_type == type ? 1 : 0;
+    }
+    return count;
+}
+
+int GameControl::GetObstacleCountByBroad(ObstacleKind kind) const {
+    int count = 0;
+    for (const Cell cell : board.Cells()) {
+        const Ref<Obstacle>& obstacle = board.Obstacle_Arr[cell];
+        count += obstacle && obstacle->Kind() == kind ? 1 : 0;
+    }
+    return count;
+}
+
+int GameControl::GetFloorCountByBroad() const {
+    int count = 0;
+    for (const Cell cell : board.Cells())
+        count += board.Floor_Arr[cell] ? 1 : 0;
+    return count;
+}
+
+int GameControl::GetGrassCountByBroad() const {
+    int count = 0;
+    for (const Cell cell : board.Cells())
+        count += board.ChessBoard_Arr[cell] == BoardValue::Playable && !board.GrassBg_Arr[cell] ? 1 : 0;
+    return count;
+}
+
+bool GameControl::VerifyTarget() {
+    for (int i = 0; i < board.m_targetNum; ++i) {
+        std::optional<int> onBoard;
+        switch (board.m_collectTargets.at(static_cast<std::size_t>(i)).type) {
+        case Goal::Bottle:
+            onBoard = GetElementCountByBroad(PieceKind::Plain, PieceType::Bottle);
+            Log("7 targetType {}", *onBoard);
+            break;
+        case Goal::Wood:
+        case Goal::Lamp: onBoard = GetObstacleCountByBroad(ObstacleKind::Plain); break;
+        case Goal::Sand: onBoard = GetFloorCountByBroad(); break;
+        case Goal::Grass:
+            onBoard = GetGrassCountByBroad();
+            Log("10 targetType {}", *onBoard);
+            break;
+        case Goal::Soup: onBoard = GetElementCountByBroad(PieceKind::Soup, PieceType::Bottle); break;
+        case Goal::Jelly: onBoard = GetElementCountByBroad(PieceKind::Jelly, PieceType::Bottle); break;
+        case Goal::GrassStone:
+            onBoard = GetElementCountByBroad(PieceKind::Stone, static_cast<PieceType>(StoneType::GrassStone));
+            break;
+        case Goal::Jewelry: onBoard = GetObstacleCountByBroad(ObstacleKind::Jewelry); break;
+        case Goal::Flowerpot: onBoard = GetObstacleCountByBroad(ObstacleKind::Flowerpot); break;
+        case Goal::ButtonChain: onBoard = GetObstacleCountByBroad(ObstacleKind::ButtonChain); break;
+        default: break;
+        }
+        if (onBoard && *onBoard != board.m_targetCounts.at(static_cast<std::size_t>(i)))
+            return false;
+    }
+    return true;
+}
+
+void GameControl::OnEditorScene() {
+    LoadScene("Editer");
+}
+
+void GameControl::OnSettingClick() {}
+
+// ---- The colour bag ----
+
+void GameControl::SetShowList() {
+    FillColourBag(board);
+}
+
+PieceType GameControl::GetBoxType() {
+    return static_cast<PieceType>(DrawColour(board, App().rulesRandom));
+}
+
+void GameControl::RecoverBoxType(PieceType type) {
+    ReturnColour(board, static_cast<int>(type));
+}
+
+}  // namespace hearthside

@@ -1,0 +1,300 @@
+#include "framework/save/SaveManager.h"
+#include "support/TextBoard.h"
+
+namespace hearthside {
+namespace {
+
+using testing::ElementsAre;
+
+/// The playtest's "settled": input open on a still board.
+bool IsAtRest(const GameControl& control) {
+    if (!control.ControlTouch || !control.fillDownEnd)
+        return false;
+    for (const Cell cell : control.board.Cells()) {
+        if (const Ref<BaseBox>& box = control.board.Box_Arr[cell]; box && box->m_moving)
+            return false;
+    }
+    return true;
+}
+
+/// What the completion of a swap does once the pieces have traded cells: a move is spent, the runs
+/// through the two cells are marked and the clear pass runs.
+void PlayTurn(TextBoard& level, std::initializer_list<Cell> swapped) {
+    GameControl& control = level.Control();
+    control.ControlTouch = false;
+    --control.board.m_moveNum;
+    control.SetMove();
+    for (const Cell cell : swapped)
+        control.gameMatch->MatchItem(cell, true);
+    control.gameMatch->MatchObstacle();
+    control.DoClear(true);
+}
+
+std::vector<std::string> Bottom(const TextBoard& level, std::size_t rows) {
+    std::vector<std::string> all = level.Rows();
+    return {all.end() - static_cast<std::ptrdiff_t>(rows), all.end()};
+}
+
+TEST(Refill, PiecesFallThroughHolesAndNewOnesComeFromTheTop) {
+    TextBoard level{"2 5 6",  //
+                    ". . .",  //
+                    "1 2 2",  //
+                    "3 3 3"};
+    const Ref<BaseBox> two = level.Box({0, 3});
+    PlayTurn(level, {{1, 0}, {1, 1}});
+    // The refill starts when the clear pass hands over, and input stays shut until the fall ends.
+    level.WaitUntil([&] { return !level.Control().fillDownEnd; }, 2);
+    EXPECT_FALSE(level.Control().ControlTouch);
+    EXPECT_TRUE(two->m_moving);
+    level.Settle();
+    EXPECT_EQ(level.Box({0, 1}), two);
+    EXPECT_THAT(Bottom(level, 2), ElementsAre("2 5 6", "1 2 2"));
+    for (int x = 0; x < 3; ++x)
+        EXPECT_TRUE(level.Box({x, 3})) << "no new piece at the top of column " << x;
+    EXPECT_EQ(level.Board().m_moveNum, 19);
+}
+
+TEST(Refill, APieceTakesItsTeleportAndTheExitColumnFillsFromIt) {
+    // The right column is fed by a slide under its supply-cutting hole, and by the teleport whose
+    // entrance is halfway down the left one.
+    TextBoard level(
+        {"3 #",  //
+         "4 _",  //
+         "2 _",  //
+         "1 5",  //
+         "1 6",  //
+         "2 1"},
+        [](MapData& map) {
+            map.objTp.push_back(
+                {.type = static_cast<int>(TeleportType::Entrance), .level = 1, .x = 0, .y = 3});
+            map.objTp.push_back({.type = static_cast<int>(TeleportType::Exit), .level = 1, .x = 1, .y = 4});
+        });
+    const Ref<BaseBox> three = level.Box({0, 5});
+    const Ref<BaseBox> four = level.Box({0, 4});
+    const Ref<BaseBox> two = level.Box({0, 3});
+    level.Control().gameDown->FillBox();
+    level.Settle();
+    EXPECT_EQ(level.Box({1, 4}), two);
+    EXPECT_EQ(level.Box({1, 3}), three);
+    // The next piece down the left column waits on the entrance: the exit is taken.
+    EXPECT_EQ(level.Box({0, 3}), four);
+    EXPECT_TRUE(IsAtRest(level.Control()));
+}
+
+TEST(TurnEnd, AFallThatEndsWhileAClearPassIsDueDecidesNothing) {
+    TextBoard level{"4 5 6",  //
+                    "2 2 3",  //
+                    "1 1 1"};
+    GameControl& control = level.Control();
+    PlayTurn(level, {{1, 0}, {1, 1}});
+    level.WaitUntil([&] { return !control.fillDownEnd; }, 2);
+    // A flyer's landing, say, asks for a pass after the fall will have ended.
+    control.DoClearAfter(1.5, true);
+    level.WaitUntil([&] { return control.fillDownEnd; }, 2);
+    level.RunFrames(2);
+    EXPECT_FALSE(control.ControlTouch);
+    EXPECT_TRUE(control.IsClearDue());
+    // The pass runs, hands over to a refill, and the end of that one opens the board.
+    level.Settle();
+    EXPECT_TRUE(IsAtRest(control));
+    EXPECT_FALSE(control.IsClearDue());
+    EXPECT_EQ(control.m_combo, 1);
+    EXPECT_EQ(control.ShowTipTime, 0);
+}
+
+TEST(TurnEnd, ARefillAskedForWhileOneRunsFollowsItAndResetsTheMarks) {
+    TextBoard level{"4 5 6",  //
+                    "2 2 3",  //
+                    "1 1 1"};
+    GameControl& control = level.Control();
+    PlayTurn(level, {{1, 0}, {1, 1}});
+    level.WaitUntil([&] { return !control.fillDownEnd; }, 2);
+    // A duck's collection, say, asks for its own refill while this one falls.
+    control.board.Status_Arr[{2, 2}] = CellState::PrepareToClear;
+    control.gameDown->FillBox();
+    EXPECT_TRUE(control.fillWaiting);
+    level.WaitUntil([&] { return control.fillDownEnd; }, 2);
+    level.RunFrames(1);
+    EXPECT_FALSE(control.fillWaiting);
+    EXPECT_EQ(control.board.Status_Arr[(Cell{2, 2})], CellState::Available);
+    level.Settle();
+    EXPECT_TRUE(IsAtRest(control));
+}
+
+TEST(TurnEnd, ARefillHeldBackByAColourClearRunsWhenItEnds) {
+    TextBoard level{"1 2 1",  //
+                    "3 1 4",  //
+                    "5 6 2"};
+    GameControl& control = level.Control();
+    control.ControlTouch = false;
+    control.doingColor = true;
+    control.gameDown->FillBox();
+    EXPECT_TRUE(control.fillWaiting);
+    EXPECT_TRUE(control.fillDownEnd);
+    level.Wait(1);
+    EXPECT_FALSE(control.ControlTouch);
+    control.doingColor = false;
+    level.Settle();
+    EXPECT_TRUE(IsAtRest(control));
+}
+
+TEST(DeadBoard, IsReshuffledAndPlayGoesOn) {
+    // Built without a move, the board is reshuffled before play starts.
+    const std::vector<std::string> dead{"1 2 3 4",  //
+                                        "3 4 1 2",  //
+                                        "5 6 5 6"};
+    TextBoard level{dead[0], dead[1], dead[2]};
+    GameControl& control = level.Control();
+    level.WaitUntil([&] { return IsAtRest(control) && !control.gameFinish->m_isExchange; }, 30);
+    EXPECT_NE(level.Rows(), dead);
+    EXPECT_TRUE(control.gameFinish->CheckCanMatch(false));
+    // And so is one that a turn leaves without a move.
+    for (const Cell cell : control.board.Cells()) {
+        const char colour = dead[static_cast<std::size_t>(2 - cell.y)][static_cast<std::size_t>(2 * cell.x)];
+        control.board.Box_Arr[cell]->m_type = static_cast<PieceType>(colour - '0');
+        control.board.Box_Arr[cell]->m_specialType = SpecialType::No_Clear;
+    }
+    ASSERT_FALSE(control.gameFinish->CheckCanMatch(false));
+    control.ControlTouch = false;
+    control.gameDown->FillBox();
+    level.RunFrames(1);
+    EXPECT_TRUE(control.gameFinish->m_isExchange);
+    EXPECT_TRUE(level.IsOpen("m3game/combo/nomorematch"));
+    level.Settle();
+    EXPECT_TRUE(IsAtRest(control));
+    EXPECT_FALSE(control.gameFinish->m_isExchange);
+    EXPECT_TRUE(control.gameFinish->CheckCanMatch(false));
+}
+
+TEST(DeadBoard, FiveFruitlessReshufflesMakeAFlyingClear) {
+    // Nothing that a reshuffle does gives this board a move. Built so, it starts with a flyer.
+    TextBoard level{"1 2",  //
+                    "3 4"};
+    GameControl& control = level.Control();
+    const auto flyers = [&] {
+        int count = 0;
+        for (const Cell cell : control.board.Cells())
+            count += level.SpecialAt(cell) == SpecialType::Fly_Clear ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(flyers(), 1);
+    // A turn that leaves it so reshuffles it five times, in vain, and then makes a flyer.
+    int colour = 1;
+    for (const Cell cell : control.board.Cells()) {
+        control.board.Box_Arr[cell]->m_specialType = SpecialType::No_Clear;
+        control.board.Box_Arr[cell]->m_type = static_cast<PieceType>(colour++);
+    }
+    control.ControlTouch = false;
+    control.gameDown->FillBox();
+    int banners = 0;
+    bool wasShown = false;
+    level.WaitUntil(
+        [&] {
+            const bool isShown = level.IsOpen("m3game/combo/nomorematch");
+            banners += isShown && !wasShown ? 1 : 0;
+            wasShown = isShown;
+            return flyers() > 0;
+        },
+        60);
+    EXPECT_EQ(banners, 5);
+    EXPECT_EQ(flyers(), 1);
+    level.Settle();
+    EXPECT_TRUE(IsAtRest(control));
+    EXPECT_TRUE(control.gameFinish->CheckCanMatch(false));
+}
+
+TEST(DeadBoard, WithNothingToShuffleTheLevelIsLostAsOutOfMoves) {
+    TextBoard level{"R 2"};
+    GameControl& control = level.Control();
+    // No plain piece can become a flyer: a stone and a bottle.
+    control.board.Box_Arr[{0, 0}]->m_specialType = SpecialType::No_Clear;
+    control.board.Box_Arr[{0, 0}]->m_type = PieceType::Bottle;
+    control.board.Box_Arr[{1, 0}]->m_kind = PieceKind::Stone;
+    control.ControlTouch = false;
+    control.gameDown->FillBox();
+    level.WaitUntil([&] { return level.IsOpen("Prefabs/LoseLayer"); }, 60);
+    EXPECT_FALSE(level.IsOpen("Prefabs/FuhuoLayer"));
+}
+
+TEST(DeadBoard, AColourSpecialBesideAStoneIsNoMove) {
+    TextBoard level{"O 2"};
+    GameControl& control = level.Control();
+    EXPECT_TRUE(control.gameFinish->CheckCanMatch(false));
+    control.board.Box_Arr[{1, 0}]->m_kind = PieceKind::Stone;
+    control.board.Box_Arr[{1, 0}]->m_type = PieceType::Colour1;
+    EXPECT_FALSE(control.gameFinish->CheckCanMatch(false));
+}
+
+TEST(LevelEnd, AWinPlaysTheBannerTurnsMovesIntoSpecialsAndOpensTheWinScreen) {
+    TextBoard level({"4 5 6 4",  //
+                     "2 1 3 5",  //
+                     "1 2 1 6"},
+                    [](MapData& map) {
+                        map.targets = {{Goal::Colour1, 3}};
+                        map.move = 3;
+                    });
+    level.Swipe({1, 0}, Direction::Up);
+    level.WaitUntil([&] { return level.IsOpen("m3game/combo/LevelComplete"); }, 20);
+    EXPECT_TRUE(level.Control().gameFinish->isWin);
+    level.WaitUntil([&] { return level.IsOpen("Prefabs/WinLayer"); }, 60);
+    EXPECT_EQ(Wallet().gameLevel, TextBoard::kLevel + 1);
+    // 400 and 50 for each hundred levels, and 2 for each move placed and fired.
+    EXPECT_GE(level.Control().m_coinNum, 650 + 2 * 2);
+}
+
+TEST(LevelEnd, ALossOffersARevivesThenThePackThenTheLoseScreen) {
+    TextBoard level({"4 5 6 4",  //
+                     "2 1 3 5",  //
+                     "1 2 1 6"},
+                    [](MapData& map) { map.move = 1; });
+    level.Swipe({1, 0}, Direction::Up);
+    level.WaitUntil([&] { return level.IsOpen("Prefabs/FuhuoLayer"); }, 30);
+    level.Wait(1);
+    level.Tap("close");
+    level.WaitUntil([&] { return level.IsOpen("PackSell/FuhuoPack"); }, 5);
+    level.Wait(1);
+    level.Tap("close");
+    level.WaitUntil([&] { return level.IsOpen("Prefabs/LoseLayer"); }, 5);
+}
+
+TEST(LevelEnd, ARevivePutsFiveMovesOnTheCounterAndReopensTheBoard) {
+    TextBoard level({"4 5 6 4",  //
+                     "2 1 3 5",  //
+                     "1 2 1 6"},
+                    [](MapData& map) { map.move = 1; });
+    level.Swipe({1, 0}, Direction::Up);
+    level.WaitUntil([&] { return level.IsOpen("Prefabs/FuhuoLayer"); }, 30);
+    GameControl& control = level.Control();
+    control.gameFinish->OnFuhuo();
+    EXPECT_EQ(control.board.m_moveNum, 5);
+    level.Wait(1.5);
+    EXPECT_TRUE(control.ControlTouch);
+    EXPECT_EQ(control.gameFinish->m_funhuoNum, 1);
+}
+
+}  // namespace
+}  // namespace hearthside
+
+namespace hearthside {
+namespace {
+
+TEST(Hint, NudgesAMoveAfterSixIdleSecondsUntilAPassParksIt) {
+    TextBoard level{"1 2 1",  //
+                    "3 1 4",  //
+                    "5 6 2"};
+    GameControl& control = level.Control();
+    const Ref<BaseBox> piece = level.Box({1, 1});
+    const auto nudged = [&] { return piece->m_texture->GetNode().LocalPosition().y > 1; };
+    control.StartTipAction();
+    level.Wait(4.5);
+    EXPECT_FALSE(nudged());
+    level.WaitUntil(nudged, 2.5);
+    // Toward the cell above, whose swap makes the line.
+    EXPECT_EQ(piece->m_texture->GetNode().LocalPosition().x, 0);
+    control.ShowTipTime = 100;
+    level.Wait(8);
+    EXPECT_FALSE(nudged());
+}
+
+}  // namespace
+}  // namespace hearthside
