@@ -134,6 +134,8 @@ bool GameControl::InitMap() {
     if (!map) {
         // Nothing has been spent or saved yet, so the way home loses nothing.
         LogError("The level cannot be played: {}", map.Reason());
+        SetActive(m_targetBg, false);
+        SetActive(m_toolBg, false);
         Utils::showTxt(TextOr("level_unavailable", "This level can't be played right now."));
         After(kRefusalNotice, [] { GoToScene("Main"); });
         return false;
