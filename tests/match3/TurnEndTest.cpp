@@ -167,7 +167,7 @@ TEST(DeadBoard, IsReshuffledAndPlayGoesOn) {
 }
 
 TEST(DeadBoard, FiveFruitlessReshufflesMakeAFlyingClear) {
-    // Nothing that a reshuffle does gives this board a move.
+    // Nothing that a reshuffle does gives this board a move. Built so, it starts with a flyer.
     TextBoard level{"1 2",  //
                     "3 4"};
     GameControl& control = level.Control();
@@ -177,9 +177,29 @@ TEST(DeadBoard, FiveFruitlessReshufflesMakeAFlyingClear) {
             count += level.SpecialAt(cell) == SpecialType::Fly_Clear ? 1 : 0;
         return count;
     };
-    level.WaitUntil([&] { return flyers() > 0; }, 60);
     EXPECT_EQ(flyers(), 1);
-    EXPECT_FALSE(control.gameFinish->m_isExchange);
+    // A turn that leaves it so reshuffles it five times, in vain, and then makes a flyer.
+    int colour = 1;
+    for (const Cell cell : control.board.Cells()) {
+        control.board.Box_Arr[cell]->m_specialType = SpecialType::No_Clear;
+        control.board.Box_Arr[cell]->m_type = static_cast<PieceType>(colour++);
+    }
+    control.ControlTouch = false;
+    control.gameDown->FillBox();
+    int banners = 0;
+    bool wasShown = false;
+    level.WaitUntil(
+        [&] {
+            const bool isShown = level.IsOpen("m3game/combo/nomorematch");
+            banners += isShown && !wasShown ? 1 : 0;
+            wasShown = isShown;
+            return flyers() > 0;
+        },
+        60);
+    EXPECT_EQ(banners, 5);
+    EXPECT_EQ(flyers(), 1);
+    level.Settle();
+    EXPECT_TRUE(IsAtRest(control));
     EXPECT_TRUE(control.gameFinish->CheckCanMatch(false));
 }
 
