@@ -38,6 +38,8 @@ constexpr int kBackgrounds = 5;
 constexpr float kDuckExitDrop = 50;
 /// How long the notice of a level that can't be played shows before the way home.
 constexpr double kRefusalNotice = 2;
+/// How often the level start looks again whether the start board's shuffle is over.
+constexpr double kShuffleCheck = 0.1;
 
 constexpr int kCode(Goal goal) {
     return static_cast<int>(goal);
@@ -132,6 +134,8 @@ bool GameControl::InitMap() {
     if (!map) {
         // Nothing has been spent or saved yet, so the way home loses nothing.
         LogError("The level cannot be played: {}", map.Reason());
+        SetActive(m_targetBg, false);
+        SetActive(m_toolBg, false);
         Utils::showTxt(TextOr("level_unavailable", "This level can't be played right now."));
         After(kRefusalNotice, [] { GoToScene("Main"); });
         return false;
@@ -385,8 +389,9 @@ void GameControl::InitMap(const MapData& map) {
 
     InitTarget(map.targets);
 
-    // A board that starts without a move is shuffled in place before anyone sees it.
-    gameFinish->ShuffleStartBoard();
+    // A board that starts without a move is shuffled as a dead board is; play waits for it.
+    if (!gameFinish->CheckCanMatch(false))
+        gameFinish->NoMoreMatches();
 }
 
 // ---- The goal panel and the goal intro ----
@@ -444,6 +449,11 @@ void GameControl::ShowTarget() {
 }
 
 void GameControl::TargetCallBack() {
+    // The start board is being shuffled: the tutorial and the boosters wait until its turn has ended.
+    if (gameFinish->m_isExchange || !fillDownEnd) {
+        After(kShuffleCheck, [this] { TargetCallBack(); });
+        return;
+    }
     if (!gameGuide->ShowGuide()) {
         gameTool->InitBringBoost();
         return;

@@ -156,6 +156,21 @@ TEST(BoardTiles, DrawTheOilOfAnOilGoalOnTheGrassLayer) {
     EXPECT_THAT(layer.GroundDataList[2], ElementsAre(2, 42));
 }
 
+TEST(LevelStart, ScalesTheBoardDownOnAWideScreenAndFadesItIn) {
+    TextBoard plain{{"* * *"}};
+    EXPECT_FLOAT_EQ(plain.Control().m_winScale, 0.95F);
+    EXPECT_FLOAT_EQ(plain.Control().GetNode().scale.x, 0.95F);
+    EXPECT_FLOAT_EQ(plain.Control().GetNode().alpha, 1);
+    plain.Quit();
+
+    Options options;
+    options.size = {2400, 1080};
+    TextBoard wide{{"* * *"}, {}, options};
+    EXPECT_NEAR(wide.Control().m_winScale, 0.76F, 1e-5);
+    EXPECT_NEAR(wide.Control().mapGround->GetNode().scale.x, 0.76F, 1e-5);
+    EXPECT_NEAR(wide.Control().m_targetBg->scale.x, 0.76F, 1e-5);
+}
+
 class LevelRefusal : public GameTest {};
 
 TEST_F(LevelRefusal, SendsThePlayerHomeWithNothingLost) {
