@@ -61,6 +61,7 @@ void GameControl::DescribeLevelStart(Schema& schema) {
     schema.Field("m_lvText", &GameControl::m_lvText);
     schema.Field("m_bearText", &GameControl::m_bearText);
     schema.Field("m_timeFlyObj", &GameControl::m_timeFlyObj);
+    schema.Field("m_energyImage", &GameControl::m_energyImage);
     schema.Field("twoFlySp", &GameControl::twoFlySp);
     schema.Field("m_baseBox", &GameControl::m_baseBox);
     schema.Field("m_obstacle", &GameControl::m_obstacle);

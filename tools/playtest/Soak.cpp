@@ -221,7 +221,7 @@ void Soak::PlayGame() {
             return;
         }
         CheckRest(*control);
-        std::vector<BotMove> moves = Bot::Look(*control).Moves(false);
+        std::vector<BotMove> moves = Bot::Look(*control).Moves(control->GuideSwitch);
         if (!moves.empty() && m_random.Below(100) < kOtherMoves)
             std::swap(moves.front(),
                       moves[static_cast<std::size_t>(m_random.Below(static_cast<int>(moves.size())))]);
