@@ -298,3 +298,31 @@ TEST(Hint, NudgesAMoveAfterSixIdleSecondsUntilAPassParksIt) {
 
 }  // namespace
 }  // namespace hearthside
+
+namespace hearthside {
+namespace {
+
+TEST(Refill, ADuckThatLandsOnItsExitLeavesAndTheBoardFillsAgain) {
+    TextBoard level(
+        {"1 2",  //
+         "_ 3",  //
+         "_ 4"},
+        [](MapData& map) {
+            map.objBoxes.front().kind = static_cast<int>(PieceKind::Duck);
+            map.objTp.push_back({.type = static_cast<int>(TeleportType::DuckExit), .x = 0, .y = 0});
+            map.targets = {{Goal::Duck, 1}, {Goal::Colour1, 50}};
+        });
+    GameControl& control = level.Control();
+    const Ref<BaseBox> duck = level.Box({0, 2});
+    ASSERT_EQ(duck->m_kind, PieceKind::Duck);
+    control.ControlTouch = false;
+    control.gameDown->FillBox();
+    level.Settle();
+    EXPECT_FALSE(duck);
+    EXPECT_EQ(control.board.m_targetCounts[0], 0);
+    for (int y = 0; y < 3; ++y)
+        EXPECT_TRUE(level.Box({0, y})) << "the duck's column is not full at row " << y;
+}
+
+}  // namespace
+}  // namespace hearthside
