@@ -76,6 +76,7 @@ BotPlanner Bot::Look(const GameControl& control) {
         BotCell& here = at(cell);
         here.playable = board.ChessBoard_Arr[cell] == BoardValue::Playable;
         here.grass = board.GrassBg_Arr[cell];
+        here.guided = board.Guide_Arr[cell] == 1;
         const bool covered = static_cast<bool>(board.PaoPao_Arr[cell]);
         const bool caged = static_cast<bool>(board.Cage_Arr[cell]);
         here.refusesSwap = board.Obstacle_Arr[cell] || covered || caged;
@@ -133,11 +134,13 @@ std::string Bot::Outcome(Harness& harness) {
         return "playing";
     if (control->gameFinish && control->gameFinish->isWin)
         return "won";
-    if (harness.IsOpen("Prefabs/FuhuoLayer") || harness.IsOpen("Prefabs/LoseLayer"))
+    if (control->board.m_moveNum > 0)
+        return "playing";
+    // Out of moves: lost once the revive offer is under way, or once the board has come to rest for good.
+    if ((control->gameFinish && control->gameFinish->isShow) || harness.IsOpen("Prefabs/FuhuoLayer") ||
+        harness.IsOpen("Prefabs/LoseLayer"))
         return "lost";
-    // Out of moves on a board that has come to rest, with nothing more in the air.
-    if (control->board.m_moveNum <= 0 && AtRest(*control) && control->m_flyCount <= 0 &&
-        !control->m_energyFull2)
+    if (AtRest(*control) && control->m_flyCount <= 0 && !control->m_energyFull2)
         return boardsight::Outcome();
     return "playing";
 }
@@ -162,7 +165,7 @@ Bot::Result Bot::Play() {
         if (result.turns >= kMostTurns)
             throw HarnessError("the level has not ended after {} moves", result.turns);
         const Ref<GameControl> control = boardsight::Control();
-        const std::vector<BotMove> moves = Look(*control).Moves(false);
+        const std::vector<BotMove> moves = Look(*control).Moves(control->GuideSwitch);
         bool made = false;
         for (const BotMove& move : moves) {
             if (Make(*control, move)) {

@@ -22,6 +22,8 @@ constexpr double kTokenFlight = 4;
 constexpr int kMostTurns = 300;
 /// How often the soak makes a move other than the bot's best, in percent.
 constexpr int kOtherMoves = 30;
+/// How long a piece that has landed may bounce on its cell.
+constexpr double kLandingBounce = 0.35;
 /// How far a piece at rest may stand from its cell's middle, in the board's units.
 constexpr float kPlaceTolerance = 1;
 
@@ -219,7 +221,7 @@ void Soak::PlayGame() {
             return;
         }
         CheckRest(*control);
-        std::vector<BotMove> moves = Bot::Look(*control).Moves(false);
+        std::vector<BotMove> moves = Bot::Look(*control).Moves(control->GuideSwitch);
         if (!moves.empty() && m_random.Below(100) < kOtherMoves)
             std::swap(moves.front(),
                       moves[static_cast<std::size_t>(m_random.Below(static_cast<int>(moves.size())))]);
@@ -280,6 +282,17 @@ void Soak::CheckFrame(const GameControl& control) {
 
 void Soak::CheckRest(const GameControl& control) {
     const BoardModel& board = control.board;
+    // A piece that has just landed bounces on its cell for a moment.
+    const auto placed = [&] {
+        for (const Cell cell : board.Cells()) {
+            const Ref<BaseBox> box = board.Box_Arr[cell];
+            if (box && glm::length(box->GetNode().LocalPosition() - control.GetPoint(cell)) > kPlaceTolerance)
+                return false;
+        }
+        return true;
+    };
+    for (int frame = 0; !placed() && frame < kLandingBounce * Harness::kFramesPerSecond; ++frame)
+        m_harness.RunFrames(1);
     std::set<const BaseBox*> seen;
     for (const Cell cell : board.Cells()) {
         const Ref<BaseBox> box = board.Box_Arr[cell];

@@ -355,7 +355,9 @@ double BaseBox::Move() {
         PlaySound("m_drop");
         m_moving = false;
     }));
-    fall.Append(Sequence(MoveBy(node, {0, -4}, 0.1), MoveBy(node, {0, 6}, 0.1), MoveBy(node, {0, -2}, 0.1)));
+    // The picture bounces, not the piece, so that a swap that starts meanwhile still ends on its cell.
+    fall.Append(
+        Sequence(MoveBy(picture, {0, -4}, 0.1), MoveBy(picture, {0, 6}, 0.1), MoveBy(picture, {0, -2}, 0.1)));
 
     arrayOfPoint.clear();
     m_moveTween = Play(std::move(fall));
