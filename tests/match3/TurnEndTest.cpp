@@ -1,3 +1,4 @@
+#include "framework/core/Global.h"
 #include "framework/save/SaveManager.h"
 #include "support/TextBoard.h"
 
@@ -325,6 +326,48 @@ TEST(Refill, ADuckThatLandsOnItsExitLeavesAndTheBoardFillsAgain) {
     EXPECT_EQ(control.board.m_targetCounts[0], 0);
     for (int y = 0; y < 3; ++y)
         EXPECT_TRUE(level.Box({0, y})) << "the duck's column is not full at row " << y;
+}
+
+}  // namespace
+}  // namespace hearthside
+
+namespace hearthside {
+namespace {
+
+TEST(MoveCounter, WarnsAtFiveMovesLeftButNotOnceWon) {
+    TextBoard level{"1 2 1",  //
+                    "3 1 4",  //
+                    "5 6 2"};
+    GameControl& control = level.Control();
+    level.Sounds();
+    control.board.m_moveNum = 5;
+    control.SetMove();
+    EXPECT_THAT(level.Sounds(), testing::Contains("m_5left"));
+    EXPECT_EQ(level.TextOf("m_targetBg/moves/num"), "5");
+    level.Wait(0.65);
+    EXPECT_NEAR(control.m_5MoveLeft->anchoredPosition.y, -150, 0.5);
+    level.Wait(1.7);
+    EXPECT_NEAR(control.m_5MoveLeft->anchoredPosition.y, 115, 0.5);
+
+    control.gameFinish->isWin = true;
+    control.SetMove();
+    EXPECT_THAT(level.Sounds(), testing::Not(testing::Contains("m_5left")));
+}
+
+TEST(MoveCounter, TheWinBonusPaysByLevelAndDifficulty) {
+    TextBoard level{"1 2 1",  //
+                    "3 1 4",  //
+                    "5 6 2"};
+    GameControl& control = level.Control();
+    for (const auto& [curLevel, difficulty, coins] :
+         {std::tuple{99, 0, 400}, {100, 0, 450}, {250, 1, 1000}, {2015, 0, 1400}, {100, 2, 1350}}) {
+        Globals().curLevel = curLevel;
+        Globals().difficulty = difficulty;
+        control.ChangeCoinTarget();
+        EXPECT_EQ(control.m_coinNum, coins) << "level " << curLevel << " of difficulty " << difficulty;
+    }
+    EXPECT_EQ(level.TextOf("m_targetBg/goal0/num"), "1350");
+    EXPECT_FALSE(control.m_targetBox[1]->GetNode().IsActive());
 }
 
 }  // namespace
