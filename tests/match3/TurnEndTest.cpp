@@ -305,6 +305,7 @@ namespace {
 
 TEST(Refill, ADuckThatLandsOnItsExitLeavesAndTheBoardFillsAgain) {
     TextBoard level(
+        // The board has a move, so that it is not shuffled at the start.
         {"1 3 2",  //
          "_ 5 2",  //
          "_ 2 4"},
