@@ -26,14 +26,19 @@ constexpr int kCoinsPerHundredLevels = 50;
 
 void GameControl::FindTurnEndNodes() {
     const Node& scene = Scene();
-    const auto find = [&](Ref<Node>& field, std::string_view name) {
+    const auto find = [&](Ref<Node>& field, std::string_view name, std::string_view otherwise = {}) {
         if (!field)
             field = scene.FindBelow(name);
+        if (!field && !otherwise.empty()) {
+            field = Instantiate(otherwise, Canvas());
+            if (field)
+                field->name = name;
+        }
     };
-    find(m_5MoveLeft, "m_5MoveLeft");
+    find(m_5MoveLeft, "m_5MoveLeft", "m3game/combo/fiveMovesLeft");
     find(m_videoTool, "m_videoTool");
-    find(m_skipPanel, "m_skipPanel");
-    find(settingObj, "settingObj");
+    find(m_skipPanel, "m_skipPanel", "m3game/combo/skipPanel");
+    find(settingObj, "btn_Setting");
 }
 
 void GameControl::SetMove() {

@@ -38,7 +38,7 @@ constexpr int kBackgrounds = 5;
 constexpr float kDuckExitDrop = 50;
 /// How long the notice of a level that can't be played shows before the way home.
 constexpr double kRefusalNotice = 2;
-/// How often the level start looks again whether a shuffle of the start board is over.
+/// How often the level start looks again whether the start board's shuffle is over.
 constexpr double kShuffleCheck = 0.1;
 
 constexpr int kCode(Goal goal) {
@@ -135,6 +135,8 @@ bool GameControl::InitMap() {
     if (!map) {
         // Nothing has been spent or saved yet, so the way home loses nothing.
         LogError("The level cannot be played: {}", map.Reason());
+        SetActive(m_targetBg, false);
+        SetActive(m_toolBg, false);
         Utils::showTxt(TextOr("level_unavailable", "This level can't be played right now."));
         After(kRefusalNotice, [] { GoToScene("Main"); });
         return false;
@@ -387,10 +389,6 @@ void GameControl::InitMap(const MapData& map) {
     }
 
     InitTarget(map.targets);
-
-    // A board that starts without a move is shuffled at once.
-    if (!gameFinish->CheckCanMatch(false))
-        gameFinish->NoMoreMatches();
 }
 
 // ---- The goal panel and the goal intro ----
@@ -421,7 +419,7 @@ void GameControl::InitTarget(const std::vector<Target>& targets) {
         only.SetLocalPosition({only.LocalPosition().x, 50});
         SetActive(m_targetBox[1], false);
         if (m_targetLayer) {
-            m_targetLayer->targetBoxs[0]->GetNode().SetLocalPosition({150, -127});
+            m_targetLayer->targetBoxs[0]->GetNode().anchoredPosition = {150, -127};
             SetActive(m_targetLayer->targetBoxs[1], false);
         }
     }
@@ -448,7 +446,13 @@ void GameControl::ShowTarget() {
 }
 
 void GameControl::TargetCallBack() {
-    // A start board without a move is being shuffled: the tutorial and the boosters wait for it.
+    // A board that starts without a move is shuffled as a dead board is, once its goals have been shown;
+    // the tutorial and the boosters wait until that has settled.
+    if (!m_isStartChecked) {
+        m_isStartChecked = true;
+        if (!gameFinish->CheckCanMatch(false))
+            gameFinish->NoMoreMatches();
+    }
     if (gameFinish->m_isExchange || !fillDownEnd) {
         After(kShuffleCheck, [this] { TargetCallBack(); });
         return;

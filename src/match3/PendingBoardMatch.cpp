@@ -1,7 +1,6 @@
-// Stand-ins for what the other parts of a level will do, until they do it.
+// The empty operations of the in-level tools and the tutorial that input calls, which come later.
 
 #include "match3/GameControl.h"
-#include "match3/views/BaseBox.h"
 
 namespace hearthside {
 

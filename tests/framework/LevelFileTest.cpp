@@ -1,3 +1,6 @@
+#include <array>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "framework/level/CornerCodes.h"
@@ -32,6 +35,63 @@ TEST(CornerCodes, FrameABoardAndCutOutItsHoles) {
                             }),
                 ElementsAre(8, 12, 2, 12, 5, 57, 32, 37, 40));
     EXPECT_THAT(CornerCodes(5, 4, [](Cell) { return false; }), testing::Each(8));
+}
+
+// What each corner picture shows as drawn, quarter by quarter (upper left, upper right, lower left, lower
+// right): 0 nothing, 1 a cell of the tone of the board's upper-left cell, 2 one of the other tone.
+constexpr std::array<std::array<int, 4>, 10> kPictureQuarters{{
+    {0, 0, 1, 0},
+    {2, 1, 1, 2},
+    {0, 0, 2, 0},
+    {2, 0, 0, 2},
+    {1, 0, 0, 1},
+    {0, 2, 2, 1},
+    {0, 1, 1, 2},
+    {0, 0, 1, 2},
+    {0, 0, 0, 0},
+    {0, 0, 0, 0},
+}};
+
+/// The first corner of any outline of this size whose laid picture differs from the cells around it.
+std::string FirstMisdrawnCorner(int width, int height) {
+    const Vec2 kQuarterCentres[] = {{-20, 20}, {20, 20}, {-20, -20}, {20, -20}};
+    for (int holes = 0; holes < 1 << (width * height); ++holes) {
+        const auto isTiled = [&](Cell cell) {
+            return (holes >> ((height - 1 - cell.y) * width + cell.x) & 1) == 0;
+        };
+        const std::vector<int> codes = CornerCodes(width, height, isTiled);
+        for (int row = 0; row <= height; ++row) {
+            for (int column = 0; column <= width; ++column) {
+                const int code = codes[row * (width + 1) + column];
+                const CornerTurn turn = TurnOfCorner(code);
+                const Transform laid = Transform::Of({}, turn.degrees, turn.scale);
+                std::array<int, 4> shown{};
+                for (int quarter = 0; quarter < 4; ++quarter) {
+                    const Vec2 at = laid * kQuarterCentres[quarter];
+                    shown[(at.x > 0 ? 1 : 0) + (at.y < 0 ? 2 : 0)] = kPictureQuarters.at(code % 10)[quarter];
+                }
+                std::array<int, 4> around{};
+                for (int quarter = 0; quarter < 4; ++quarter) {
+                    const int x = column - 1 + quarter % 2;
+                    const int cellRow = row - 1 + quarter / 2;
+                    const Cell cell{x, height - 1 - cellRow};
+                    const bool isOnBoard = x >= 0 && x < width && cellRow >= 0 && cellRow < height;
+                    around[quarter] = isOnBoard && isTiled(cell) ? 1 + (x + cellRow) % 2 : 0;
+                }
+                if (shown != around)
+                    return fmt::format("holes {:#x} on {}x{}: corner ({}, {}) has code {}", holes, width,
+                                       height, column, row, code);
+            }
+        }
+    }
+    return "";
+}
+
+TEST(CornerCodes, EveryOutlineIsLaidWithTheCellsAroundEachCornerInTheirTones) {
+    // Between them these sizes give every corner of the frame in both tones, with every set of holes.
+    EXPECT_EQ(FirstMisdrawnCorner(3, 3), "");
+    EXPECT_EQ(FirstMisdrawnCorner(4, 3), "");
+    EXPECT_EQ(FirstMisdrawnCorner(3, 4), "");
 }
 
 TEST(LevelFile, IsWrittenInTheEditorsFormAndReadsBackWithOrWithoutItsMark) {

@@ -73,7 +73,11 @@ TEST(BoardBuild, PlacesEveryKindOfPieceAndBlockerFromTheFile) {
     EXPECT_EQ(kind({1, 1}), PieceKind::JamJar);
     EXPECT_EQ(level.TypeAt({2, 1}), PieceType::Bottle);
     EXPECT_EQ(kind({2, 1}), PieceKind::Plain);
-    EXPECT_TRUE(level.Box({3, 1})->m_canRecover);
+    // Only the piece drawn from the bag gives its colour back; the start may have shuffled it.
+    const std::vector<Cell> cells = board.Cells();
+    EXPECT_EQ(std::ranges::count_if(
+                  cells, [&](Cell cell) { return level.Box(cell) && level.Box(cell)->m_canRecover; }),
+              1);
     EXPECT_EQ(kind({3, 3}), PieceKind::GiftBox);
 
     // The cake stands in its four cells, and its anchor is the upper left one.
@@ -150,6 +154,21 @@ TEST(BoardTiles, DrawTheOilOfAnOilGoalOnTheGrassLayer) {
     EXPECT_EQ(layer.m_ground, "m3game/map/oil");
     EXPECT_THAT(layer.GroundDataList[0], ElementsAre(8, 8));
     EXPECT_THAT(layer.GroundDataList[2], ElementsAre(2, 42));
+}
+
+TEST(LevelStart, ScalesTheBoardDownOnAWideScreenAndFadesItIn) {
+    TextBoard plain{{"* * *"}};
+    EXPECT_FLOAT_EQ(plain.Control().m_winScale, 0.95F);
+    EXPECT_FLOAT_EQ(plain.Control().GetNode().scale.x, 0.95F);
+    EXPECT_FLOAT_EQ(plain.Control().GetNode().alpha, 1);
+    plain.Quit();
+
+    Options options;
+    options.size = {2400, 1080};
+    TextBoard wide{{"* * *"}, {}, options};
+    EXPECT_NEAR(wide.Control().m_winScale, 0.76F, 1e-5);
+    EXPECT_NEAR(wide.Control().mapGround->GetNode().scale.x, 0.76F, 1e-5);
+    EXPECT_NEAR(wide.Control().m_targetBg->scale.x, 0.76F, 1e-5);
 }
 
 class LevelRefusal : public GameTest {};

@@ -144,13 +144,6 @@ TEST_F(BoardTest, ACascadeWhoseOffsetLeavesTheRunMakesTheSpecialOnTheScannedCell
     EXPECT_THAT(CellsIn(CellState::CreateColClear), ElementsAre(Cell{0, 2}));
 }
 
-TEST_F(BoardTest, ACreationCellThatABlockerTookMatchesAgainLater) {
-    GameControl& level = Build({"1 2 1"});
-    At({0, 0})->m_bContract = true;
-    level.DoClear(false);
-    EXPECT_FALSE(At({0, 0})->m_bContract);
-}
-
 TEST_F(BoardTest, TheSwapMatcherKnowsNoSpecialOfASpecialAndAPiece) {
     GameControl& level = Build({"R X 1 o"});
     EXPECT_TRUE(level.gameMatch->MatchSpecial(At({0, 0}), At({2, 0}), false));

@@ -122,9 +122,9 @@ TEST(TurnEnd, ARefillAskedForWhileOneRunsFollowsItAndResetsTheMarks) {
 }
 
 TEST(TurnEnd, ARefillHeldBackByAColourClearRunsWhenItEnds) {
-    TextBoard level{"4 5 6",  //
-                    "2 3 4",  //
-                    "5 6 1"};
+    TextBoard level{"1 2 1",  //
+                    "3 1 4",  //
+                    "5 6 2"};
     GameControl& control = level.Control();
     control.ControlTouch = false;
     control.doingColor = true;
@@ -167,7 +167,7 @@ TEST(DeadBoard, IsReshuffledAndPlayGoesOn) {
 }
 
 TEST(DeadBoard, FiveFruitlessReshufflesMakeAFlyingClear) {
-    // Nothing that a reshuffle does gives this board a move.
+    // Nothing that a reshuffle does gives this board a move. Built so, it starts with a flyer.
     TextBoard level{"1 2",  //
                     "3 4"};
     GameControl& control = level.Control();
@@ -177,9 +177,29 @@ TEST(DeadBoard, FiveFruitlessReshufflesMakeAFlyingClear) {
             count += level.SpecialAt(cell) == SpecialType::Fly_Clear ? 1 : 0;
         return count;
     };
-    level.WaitUntil([&] { return flyers() > 0; }, 60);
     EXPECT_EQ(flyers(), 1);
-    EXPECT_FALSE(control.gameFinish->m_isExchange);
+    // A turn that leaves it so reshuffles it five times, in vain, and then makes a flyer.
+    int colour = 1;
+    for (const Cell cell : control.board.Cells()) {
+        control.board.Box_Arr[cell]->m_specialType = SpecialType::No_Clear;
+        control.board.Box_Arr[cell]->m_type = static_cast<PieceType>(colour++);
+    }
+    control.ControlTouch = false;
+    control.gameDown->FillBox();
+    int banners = 0;
+    bool wasShown = false;
+    level.WaitUntil(
+        [&] {
+            const bool isShown = level.IsOpen("m3game/combo/nomorematch");
+            banners += isShown && !wasShown ? 1 : 0;
+            wasShown = isShown;
+            return flyers() > 0;
+        },
+        60);
+    EXPECT_EQ(banners, 5);
+    EXPECT_EQ(flyers(), 1);
+    level.Settle();
+    EXPECT_TRUE(IsAtRest(control));
     EXPECT_TRUE(control.gameFinish->CheckCanMatch(false));
 }
 
@@ -207,13 +227,13 @@ TEST(DeadBoard, AColourSpecialBesideAStoneIsNoMove) {
 
 TEST(LevelEnd, AWinPlaysTheBannerTurnsMovesIntoSpecialsAndOpensTheWinScreen) {
     TextBoard level({"4 5 6 4",  //
-                     "2 2 3 5",  //
-                     "1 1 1 6"},
+                     "2 1 3 5",  //
+                     "1 2 1 6"},
                     [](MapData& map) {
                         map.targets = {{Goal::Colour1, 3}};
                         map.move = 3;
                     });
-    PlayTurn(level, {{1, 0}, {1, 1}});
+    level.Swipe({1, 0}, Direction::Up);
     level.WaitUntil([&] { return level.IsOpen("m3game/combo/LevelComplete"); }, 20);
     EXPECT_TRUE(level.Control().gameFinish->isWin);
     level.WaitUntil([&] { return level.IsOpen("Prefabs/WinLayer"); }, 60);
@@ -224,10 +244,10 @@ TEST(LevelEnd, AWinPlaysTheBannerTurnsMovesIntoSpecialsAndOpensTheWinScreen) {
 
 TEST(LevelEnd, ALossOffersARevivesThenThePackThenTheLoseScreen) {
     TextBoard level({"4 5 6 4",  //
-                     "2 2 3 5",  //
-                     "1 1 1 6"},
+                     "2 1 3 5",  //
+                     "1 2 1 6"},
                     [](MapData& map) { map.move = 1; });
-    PlayTurn(level, {{1, 0}, {1, 1}});
+    level.Swipe({1, 0}, Direction::Up);
     level.WaitUntil([&] { return level.IsOpen("Prefabs/FuhuoLayer"); }, 30);
     level.Wait(1);
     level.Tap("close");
@@ -239,10 +259,10 @@ TEST(LevelEnd, ALossOffersARevivesThenThePackThenTheLoseScreen) {
 
 TEST(LevelEnd, ARevivePutsFiveMovesOnTheCounterAndReopensTheBoard) {
     TextBoard level({"4 5 6 4",  //
-                     "2 2 3 5",  //
-                     "1 1 1 6"},
+                     "2 1 3 5",  //
+                     "1 2 1 6"},
                     [](MapData& map) { map.move = 1; });
-    PlayTurn(level, {{1, 0}, {1, 1}});
+    level.Swipe({1, 0}, Direction::Up);
     level.WaitUntil([&] { return level.IsOpen("Prefabs/FuhuoLayer"); }, 30);
     GameControl& control = level.Control();
     control.gameFinish->OnFuhuo();
@@ -250,6 +270,59 @@ TEST(LevelEnd, ARevivePutsFiveMovesOnTheCounterAndReopensTheBoard) {
     level.Wait(1.5);
     EXPECT_TRUE(control.ControlTouch);
     EXPECT_EQ(control.gameFinish->m_funhuoNum, 1);
+}
+
+}  // namespace
+}  // namespace hearthside
+
+namespace hearthside {
+namespace {
+
+TEST(Hint, NudgesAMoveAfterSixIdleSecondsUntilAPassParksIt) {
+    TextBoard level{"1 2 1",  //
+                    "3 1 4",  //
+                    "5 6 2"};
+    GameControl& control = level.Control();
+    const Ref<BaseBox> piece = level.Box({1, 1});
+    const auto nudged = [&] { return piece->m_texture->GetNode().LocalPosition().y > 1; };
+    control.StartTipAction();
+    level.Wait(4.5);
+    EXPECT_FALSE(nudged());
+    level.WaitUntil(nudged, 2.5);
+    // Toward the cell above, whose swap makes the line.
+    EXPECT_EQ(piece->m_texture->GetNode().LocalPosition().x, 0);
+    control.ShowTipTime = 100;
+    level.Wait(8);
+    EXPECT_FALSE(nudged());
+}
+
+}  // namespace
+}  // namespace hearthside
+
+namespace hearthside {
+namespace {
+
+TEST(Refill, ADuckThatLandsOnItsExitLeavesAndTheBoardFillsAgain) {
+    TextBoard level(
+        // The board has a move, so that it is not shuffled at the start.
+        {"1 3 2",  //
+         "_ 4 2",  //
+         "_ 2 4"},
+        [](MapData& map) {
+            map.objBoxes.front().kind = static_cast<int>(PieceKind::Duck);
+            map.objTp.push_back({.type = static_cast<int>(TeleportType::DuckExit), .x = 0, .y = 0});
+            map.targets = {{Goal::Duck, 1}, {Goal::Colour1, 50}};
+        });
+    GameControl& control = level.Control();
+    const Ref<BaseBox> duck = level.Box({0, 2});
+    ASSERT_EQ(duck->m_kind, PieceKind::Duck);
+    control.ControlTouch = false;
+    control.gameDown->FillBox();
+    level.Settle();
+    EXPECT_FALSE(duck);
+    EXPECT_EQ(control.board.m_targetCounts[0], 0);
+    for (int y = 0; y < 3; ++y)
+        EXPECT_TRUE(level.Box({0, y})) << "the duck's column is not full at row " << y;
 }
 
 }  // namespace

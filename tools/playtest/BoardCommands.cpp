@@ -36,12 +36,22 @@ Vec2 SwipeStep(const std::string& direction) {
     throw HarnessError("a swipe goes left, right, up or down, not {}", direction);
 }
 
+/// A player waits for the board to come to rest before the next move.
+void AwaitTurn(Harness& game) {
+    RunningBoard();
+    game.WaitUntil(
+        [] { return !boardsight::Control() || boardsight::IsAtRest() || boardsight::Outcome() != "playing"; },
+        kLongestSettle);
+}
+
 const Command kSwipe("swipe X Y DIRECTION", [](Harness& game, const Arguments& arguments, Json&) {
+    AwaitTurn(game);
     const Vec2 from = boardsight::CellPoint(CellArgument(arguments));
     game.Drag(from, from + SwipeStep(arguments.Word(2)));
 });
 
 const Command kCell("cell X Y", [](Harness& game, const Arguments& arguments, Json&) {
+    AwaitTurn(game);
     game.Tap(boardsight::CellPoint(CellArgument(arguments)));
 });
 

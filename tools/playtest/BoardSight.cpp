@@ -6,6 +6,7 @@
 #include "match3/views/Floor.h"
 #include "match3/views/Obstacle.h"
 #include "match3/views/PaoPao.h"
+#include "playtest/Sight.h"
 
 namespace hearthside::boardsight {
 namespace {
@@ -47,7 +48,7 @@ Vec2 CellPoint(Cell cell) {
 
 bool IsAtRest() {
     const Ref<GameControl> control = Control();
-    if (!control || !control->ControlTouch || !control->fillDownEnd)
+    if (!control || !control->ControlTouch || !control->fillDownEnd || control->m_flyCount > 0)
         return false;
     for (const Cell cell : control->board.Cells()) {
         const Ref<BaseBox>& box = control->board.Box_Arr[cell];
@@ -61,13 +62,11 @@ std::string Outcome() {
     const Ref<GameControl> control = Control();
     if (!control)
         return "playing";
-    const BoardModel& board = control->board;
-    bool isMet = board.m_targetNum > 0;
-    for (int i = 0; i < board.m_targetNum; ++i)
-        isMet = isMet && board.m_targetCounts.at(static_cast<std::size_t>(i)) <= 0;
-    if (isMet)
+    if (control->gameFinish && control->gameFinish->isWin)
         return "won";
-    return board.m_moveNum <= 0 ? "lost" : "playing";
+    const std::vector<std::string> open = sight::OpenTemplates();
+    const auto isOpen = [&](std::string_view path) { return std::ranges::find(open, path) != open.end(); };
+    return isOpen("Prefabs/FuhuoLayer") || isOpen("Prefabs/LoseLayer") ? "lost" : "playing";
 }
 
 Json Snapshot() {

@@ -84,4 +84,19 @@ std::vector<int> CornerCodes(int width, int height, const std::function<bool(Cel
     return codes;
 }
 
+CornerTurn TurnOfCorner(int code) {
+    static const std::array<CornerTurn, 8> kTurns{{
+        {0, {1, 1}},
+        {0, {-1, 1}},
+        {0, {1, -1}},
+        {0, {-1, -1}},
+        {-90, {1, 1}},
+        {-90, {-1, 1}},
+        {90, {-1, 1}},
+        {90, {1, 1}},
+    }};
+    const int turn = code / 10;
+    return turn >= 0 && turn < static_cast<int>(kTurns.size()) ? kTurns[turn] : CornerTurn{};
+}
+
 }  // namespace hearthside

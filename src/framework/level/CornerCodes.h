@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "framework/level/Cell.h"
 
 // A board is tiled corner by corner, not cell by cell, so that a frame can follow any outline. The units
@@ -22,5 +23,15 @@ enum class CornerPosition { UpperLeft = 1, UpperRight = 2, LowerLeft = 3, LowerR
 
 /// What a corner's code becomes when the cell of which it is that corner is cut out.
 int AfterCut(int code, CornerPosition position);
+
+/// How a corner's picture is laid, as a node's placement lays it: scaled by `scale`, then turned
+/// counter-clockwise by `degrees`.
+struct CornerTurn {
+    float degrees = 0;
+    Vec2 scale{1};
+};
+
+/// The turn of a code's tens digit. The picture is the units digit.
+CornerTurn TurnOfCorner(int code);
 
 }  // namespace hearthside

@@ -291,23 +291,24 @@ double GameClear::MatchColor(Cell cell, PieceType type, PieceKind kind) {
 }
 
 void GameClear::SendBeam(Cell from, const Ref<BaseBox>& aimed, int number, bool hasGrass) {
-    const Ref<Node> beam = Instantiate("m3game/effect/colorLine/trail", gameControl.m_actionRoot);
-    if (!beam)
-        return;
-    beam->SetLocalPosition(board.GetPoint(from));
-    const Vec2 destination = board.GetPoint(aimed->GetCell());
-    beam->Play(Sequence(Wait(number * kBeamGap + 0.1), Call([] { PlaySound("color_line"); }),
-                        MoveTo(beam, destination, kBeamFlight),
-                        Call([this, aimed, hasGrass] { BeamHit(aimed, hasGrass); }), Wait(0.5))
-                   .Then([beam] { beam->Destroy(); }));
+    // The hit is the rule's own, so that it does not hang on the beam's picture.
+    const Cell target = aimed->GetCell();
+    const double start = number * kBeamGap + 0.1;
+    gameControl.After(start, [] { PlaySound("color_line"); });
+    gameControl.After(start + kBeamFlight,
+                      [this, target, aimed, hasGrass] { BeamHit(target, aimed, hasGrass); });
+    if (const Ref<Node> beam = Instantiate("m3game/effect/colorLine/trail", gameControl.m_actionRoot)) {
+        beam->SetLocalPosition(board.GetPoint(from));
+        beam->Play(
+            Sequence(Wait(start), MoveTo(beam, board.GetPoint(target), kBeamFlight), Wait(0.5)).Then([beam] {
+                beam->Destroy();
+            }));
+    }
 }
 
-void GameClear::BeamHit(const Ref<BaseBox>& aimed, bool hasGrass) {
-    // A beam acts on the piece that it was sent to, wherever it is now, and on nothing if it is gone.
-    if (!aimed || aimed->GetNode().IsDoomed())
-        return;
-    const Cell cell = aimed->GetCell();
-    if (!board.Contains(cell) || board.Box_Arr[cell] != aimed)
+void GameClear::BeamHit(Cell cell, const Ref<BaseBox>& aimed, bool hasGrass) {
+    // A beam acts only on the piece that it was sent to, and only while that is still in its cell.
+    if (!aimed || board.Box_Arr[cell] != aimed)
         return;
     if (hasGrass)
         board.GrassBg_Arr[cell] = true;

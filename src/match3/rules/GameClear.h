@@ -76,7 +76,7 @@ private:
 
     int MatchLine(Cell cell, Cell step, bool action);
     void SendBeam(Cell from, const Ref<BaseBox>& aimed, int number, bool hasGrass);
-    void BeamHit(const Ref<BaseBox>& aimed, bool hasGrass);
+    void BeamHit(Cell cell, const Ref<BaseBox>& aimed, bool hasGrass);
 
     /// Colour clears whose beams are out.
     int m_colorClears = 0;

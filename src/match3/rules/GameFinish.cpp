@@ -212,8 +212,10 @@ void GameFinish::DoHarvest() {
 
 void GameFinish::ShowSkip() {
     GameControl& control = gameControl;
+    control.FindTurnEndNodes();
     if (control.m_skipPanel) {
         control.m_skipPanel->SetActive(true);
+        control.m_skipPanel->BringToFront();
         if (const Ref<Button> button = control.m_skipPanel->Get<Button>())
             button->clicked.Connect(&control, [this] { OnSkipPanelClick(); });
     }
@@ -233,6 +235,9 @@ void GameFinish::OnSkipPanelClick() {
     if (const Ref<Node> prompt = skipNode)
         gameControl.Play(ScaleTo(prompt, Vec2{1, 0.2F}, 0.2).Then([prompt] { prompt->Destroy(); }));
     HideBoard(0.3);
+    gameControl.FindTurnEndNodes();
+    if (gameControl.m_skipPanel)
+        gameControl.m_skipPanel->SetActive(false);
     if (gameControl.settingObj)
         gameControl.settingObj->SetActive(false);
     gameControl.After(0.7 + 0.3, [this] { ShowReserveTarget(); });
