@@ -304,12 +304,14 @@ namespace {
 
 TEST(Refill, ADuckThatLandsOnItsExitLeavesAndTheBoardFillsAgain) {
     TextBoard level(
-        // The board has a move, so that it is not shuffled at the start.
         {"1 3 2",  //
-         "_ 4 2",  //
+         "_ 5 2",  //
          "_ 2 4"},
         [](MapData& map) {
-            map.objBoxes.front().kind = static_cast<int>(PieceKind::Duck);
+            for (ObjElement& box : map.objBoxes) {
+                if (box.x == 0 && box.y == 2)
+                    box.kind = static_cast<int>(PieceKind::Duck);
+            }
             map.objTp.push_back({.type = static_cast<int>(TeleportType::DuckExit), .x = 0, .y = 0});
             map.targets = {{Goal::Duck, 1}, {Goal::Colour1, 50}};
         });
