@@ -373,3 +373,30 @@ TEST(MoveCounter, TheWinBonusPaysByLevelAndDifficulty) {
 
 }  // namespace
 }  // namespace hearthside
+
+namespace hearthside {
+namespace {
+
+TEST(Refill, TheTurnEndsOnTheFrameThatTheSlowestPieceLands) {
+    // One new piece drops one cell: 0.18 s, which the eleventh frame reaches.
+    TextBoard level{"6 2 1",  //
+                    "1 3 4",  //
+                    "5 1 2"};
+    GameControl& control = level.Control();
+    control.ControlTouch = false;
+    level.Box({0, 2})->GetNode().Destroy();
+    control.board.Box_Arr[{0, 2}] = nullptr;
+    control.gameDown->FillBox();
+    const Ref<BaseBox> spawned = level.Box({0, 2});
+    ASSERT_TRUE(spawned);
+    level.RunFrames(10);
+    EXPECT_FALSE(control.ControlTouch);
+    EXPECT_TRUE(spawned->m_moving);
+    level.RunFrames(1);
+    EXPECT_TRUE(control.ControlTouch);
+    // The landing of that instant comes before the decision.
+    EXPECT_FALSE(spawned->m_moving);
+}
+
+}  // namespace
+}  // namespace hearthside
