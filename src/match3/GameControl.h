@@ -88,6 +88,8 @@ public:
     Ref<Image> m_timeFlyObj;
     Sprite twoFlySp;
     Ref<TargetLayer> m_targetLayer;
+    /// The start board has been checked for a move.
+    bool m_isStartChecked = false;
 
     /// The templates that the board is built from.
     std::string m_baseBox = "m3game/piece";
@@ -227,6 +229,9 @@ public:
 
     /// Shows the moves left, with the warnings at ten and five.
     void SetMove();
+    /// Ten moves left: the video button is pointed out and offers its special.
+    void OfferVideoSpecial();
+    void FlyCoinToVideoTool(Vec2 from);
     /// Turns the goal panel into the coin counter of the win bonus.
     void ChangeCoinTarget();
     /// A festival coin has reached its counter.

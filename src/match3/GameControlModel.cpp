@@ -135,6 +135,8 @@ bool GameControl::InitMap() {
     if (!map) {
         // Nothing has been spent or saved yet, so the way home loses nothing.
         LogError("The level cannot be played: {}", map.Reason());
+        SetActive(m_targetBg, false);
+        SetActive(m_toolBg, false);
         Utils::showTxt(TextOr("level_unavailable", "This level can't be played right now."));
         After(kRefusalNotice, [] { GoToScene("Main"); });
         return false;
@@ -387,10 +389,6 @@ void GameControl::InitMap(const MapData& map) {
     }
 
     InitTarget(map.targets);
-
-    // A board that starts without a move is shuffled as a dead board is; play waits for it.
-    if (!gameFinish->CheckCanMatch(false))
-        gameFinish->NoMoreMatches();
 }
 
 // ---- The goal panel and the goal intro ----
@@ -448,7 +446,13 @@ void GameControl::ShowTarget() {
 }
 
 void GameControl::TargetCallBack() {
-    // The start board is being shuffled: the tutorial and the boosters wait until its turn has ended.
+    // A board that starts without a move is shuffled as a dead board is, once its goals have been shown;
+    // the tutorial and the boosters wait until that has settled.
+    if (!m_isStartChecked) {
+        m_isStartChecked = true;
+        if (!gameFinish->CheckCanMatch(false))
+            gameFinish->NoMoreMatches();
+    }
     if (gameFinish->m_isExchange || !fillDownEnd) {
         After(kShuffleCheck, [this] { TargetCallBack(); });
         return;
