@@ -252,5 +252,19 @@ TEST_F(CombosTest, AFullMeterLaunchesOneFlyerOrTwoWithTheGoldPass) {
     EXPECT_FALSE(control->m_energyFull);
 }
 
+TEST_F(CombosTest, AnEnergyFlyerTakesLongerTheFurtherRightItsTarget) {
+    // The one piece of the goal's colour stands in the fifth column: the flight lasts 0.8 + 0.04 x 4 s,
+    // after the meter's fill of 0.2 s and the flyer's growth of 0.2 s.
+    Draw({"2 4 2 4 1", "4 2 4 2 4"});
+    Goals({{Goal::Colour1, 1}});
+    control->m_energy = 970;
+    ASSERT_TRUE(control->DoFlyEnergy());
+    Wait(1.32);
+    EXPECT_EQ(control->m_flyCount, 1);
+    Wait(0.08);
+    EXPECT_EQ(control->m_flyCount, 0);
+    Wait(1);
+}
+
 }  // namespace
 }  // namespace hearthside
