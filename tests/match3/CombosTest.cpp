@@ -231,6 +231,19 @@ TEST_F(CombosTest, FlyersLookForTheGoalsBlockers) {
     EXPECT_NE(*target, (Cell{0, 0}));
 }
 
+TEST_F(CombosTest, AHitSoupIsAimedAtWhileItKeepsTwoCoversOrMore) {
+    Draw({"1 2 3", "2 3 1"});
+    for (const Cell cell : {Cell{0, 0}, Cell{1, 0}, Cell{2, 0}}) {
+        Piece(cell)->InitSoup(cell);
+        control->board.ObsStatus_Arr[cell] = ObstacleHit::Hit;
+    }
+    Piece({0, 0})->rubberLv = 1;
+    Piece({1, 0})->rubberLv = 2;
+    Piece({2, 0})->rubberLv = 3;
+    control->board.ObsStatus_Arr[{2, 0}] = ObstacleHit::NotHit;
+    EXPECT_EQ(Clear().SearchTarget(Goal::Soup), (std::vector<Cell>{{1, 0}, {2, 0}}));
+}
+
 TEST_F(CombosTest, AFullMeterLaunchesOneFlyerOrTwoWithTheGoldPass) {
     Draw({"1 2 3", "2 3 1", "3 1 2"});
     Goals({{Goal::Colour1, 3}});

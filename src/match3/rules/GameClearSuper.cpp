@@ -526,7 +526,7 @@ std::vector<Cell> GameClear::SearchTarget(Goal target) {
             case Goal::Grass: take = free && playable && !board.GrassBg_Arr[cell]; break;
             case Goal::Ball: take = free && box && kind == PieceKind::Ball; break;
             case Goal::Soup:
-                take = box && kind == PieceKind::Soup && (notHit(cell) || box->m_level >= 2);
+                take = box && kind == PieceKind::Soup && (notHit(cell) || box->rubberLv >= 2);
                 break;
             case Goal::Cake:
             case Goal::Cloth: {
