@@ -304,10 +304,9 @@ namespace {
 
 TEST(Refill, ADuckThatLandsOnItsExitLeavesAndTheBoardFillsAgain) {
     TextBoard level(
-        // The board has a move, so that it is not shuffled at the start.
-        {"1 3 2",  //
-         "_ 4 2",  //
-         "_ 2 4"},
+        {"1 2",  //
+         "_ 3",  //
+         "_ 4"},
         [](MapData& map) {
             map.objBoxes.front().kind = static_cast<int>(PieceKind::Duck);
             map.objTp.push_back({.type = static_cast<int>(TeleportType::DuckExit), .x = 0, .y = 0});
