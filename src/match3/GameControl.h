@@ -227,6 +227,9 @@ public:
 
     /// Shows the moves left, with the warnings at ten and five.
     void SetMove();
+    /// Ten moves left: the video button is pointed out and offers its special.
+    void OfferVideoSpecial();
+    void FlyCoinToVideoTool(Vec2 from);
     /// Turns the goal panel into the coin counter of the win bonus.
     void ChangeCoinTarget();
     /// A festival coin has reached its counter.

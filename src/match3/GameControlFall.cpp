@@ -53,16 +53,54 @@ void GameControl::SetMove() {
             Play(Sequence(SlideYTo(m_5MoveLeft, kWarningShownY, 0.6), Wait(1),
                           SlideYTo(m_5MoveLeft, kWarningHiddenY, 0.6)));
     }
-    if (Globals().curLevel >= kVideoSpecialFromLevel && board.m_moveNum == kTenLeft) {
-        PlaySound("m_5left");
-        if (m_actionRoot) {
-            if (const Ref<Node> sparks = Instantiate("lizi/sockets", m_actionRoot))
-                sparks->DestroyAfter(1);
-        }
-        if (m_videoTool)
-            Utils::popScale(m_videoTool, 2, 1);
-        gameTool->OfferVideoSpecial();
+    if (Globals().curLevel >= kVideoSpecialFromLevel && board.m_moveNum == kTenLeft)
+        OfferVideoSpecial();
+}
+
+void GameControl::OfferVideoSpecial() {
+    PlaySound("m_5left");
+    if (m_actionRoot) {
+        if (const Ref<Node> sparks = Instantiate("lizi/sockets", m_actionRoot))
+            sparks->DestroyAfter(1);
     }
+    if (m_videoTool && m_actionRoot) {
+        Node& picture = m_actionRoot->AddChild("video_image");
+        if (const Ref<Image> button = m_videoTool->Get<Image>())
+            picture.Add<Image>().SetSpriteAtOwnSize(button->sprite);
+        picture.SetWorldPosition(Vec2{kWorldUnit});
+        picture.SetScale(0);
+        const NodeRef image = picture;
+        Play(Sequence(ScaleTo(image, 1.5F, 0.3), ScaleTo(image, 1.3F, 0.2), Wait(0.5), ScaleTo(image, 0, 0.2))
+                 .Then([this, image] {
+                     const Vec2 from = image->WorldPosition();
+                     image->Destroy();
+                     FlyCoinToVideoTool(from);
+                 }));
+        Utils::popScale(m_videoTool, 2, 1);
+    }
+    gameTool->OfferVideoSpecial();
+}
+
+void GameControl::FlyCoinToVideoTool(Vec2 from) {
+    const Ref<Node> coin = Instantiate("lizi/particle_coin", m_actionRoot);
+    if (!coin || !m_videoTool)
+        return;
+    coin->SetWorldPosition(from);
+    coin->SetScale(3);
+    coin->DestroyAfter(1.1);
+    const Vec2 target = m_videoTool->WorldPosition();
+    Play(Together(JumpToWorld(coin, target, 1, 1), ScaleTo(coin, 0.3F, 1)).Then([this, target] {
+        const Ref<Node> glow = Instantiate("lizi/glow", m_actionRoot);
+        if (!glow)
+            return;
+        glow->SetWorldPosition(target);
+        glow->SetScale(0.3F);
+        for (const std::string_view star : {"starEmpty", "starFull"}) {
+            if (const Ref<Node> child = glow->Find(star))
+                child->SetScale(0.3F);
+        }
+        glow->DestroyAfter(1);
+    }));
 }
 
 void GameControl::ChangeCoinTarget() {

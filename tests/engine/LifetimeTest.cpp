@@ -133,6 +133,21 @@ TEST_F(Lifetime, ADispatchKeepsToTheListenersThatItStartedWith) {
     EXPECT_THAT(TakeDiary(), ElementsAre("w added"));
 }
 
+TEST_F(Lifetime, ANodeDestroyedDuringADispatchHearsItOutAndThenNoMore) {
+    Witness& speaker = NewWitness();
+    const Ref<Witness> doomed = NewWitness();
+    Signal<> signal;
+    signal.Connect(speaker, [&] {
+        if (doomed)
+            doomed->Vanish();
+    });
+    signal.Connect(*doomed, [&] { doomed->Note("heard"); });
+    signal.Emit();
+    RunFrames(1);
+    signal.Emit();
+    EXPECT_THAT(TakeDiary(), ElementsAre("w heard", "w destroy"));
+}
+
 TEST_F(Lifetime, ASceneLoadInMidTweenEndsTheScenesWorkButNotTheApplications) {
     Witness& witness = NewWitness();
     std::vector<std::string> calls;

@@ -1,3 +1,4 @@
+#include "framework/core/Global.h"
 #include "framework/save/SaveManager.h"
 #include "support/TextBoard.h"
 
@@ -304,11 +305,15 @@ namespace {
 
 TEST(Refill, ADuckThatLandsOnItsExitLeavesAndTheBoardFillsAgain) {
     TextBoard level(
-        {"1 2",  //
-         "_ 3",  //
-         "_ 4"},
+        // The board has a move, so that it is not shuffled at the start.
+        {"1 3 2",  //
+         "_ 5 2",  //
+         "_ 2 4"},
         [](MapData& map) {
-            map.objBoxes.front().kind = static_cast<int>(PieceKind::Duck);
+            for (ObjElement& box : map.objBoxes) {
+                if (box.x == 0 && box.y == 2)
+                    box.kind = static_cast<int>(PieceKind::Duck);
+            }
             map.objTp.push_back({.type = static_cast<int>(TeleportType::DuckExit), .x = 0, .y = 0});
             map.targets = {{Goal::Duck, 1}, {Goal::Colour1, 50}};
         });
@@ -322,6 +327,75 @@ TEST(Refill, ADuckThatLandsOnItsExitLeavesAndTheBoardFillsAgain) {
     EXPECT_EQ(control.board.m_targetCounts[0], 0);
     for (int y = 0; y < 3; ++y)
         EXPECT_TRUE(level.Box({0, y})) << "the duck's column is not full at row " << y;
+}
+
+}  // namespace
+}  // namespace hearthside
+
+namespace hearthside {
+namespace {
+
+TEST(MoveCounter, WarnsAtFiveMovesLeftButNotOnceWon) {
+    TextBoard level{"1 2 1",  //
+                    "3 1 4",  //
+                    "5 6 2"};
+    GameControl& control = level.Control();
+    level.Sounds();
+    control.board.m_moveNum = 5;
+    control.SetMove();
+    EXPECT_THAT(level.Sounds(), testing::Contains("m_5left"));
+    EXPECT_EQ(level.TextOf("m_targetBg/moves/num"), "5");
+    level.Wait(0.65);
+    EXPECT_NEAR(control.m_5MoveLeft->anchoredPosition.y, -150, 0.5);
+    level.Wait(1.7);
+    EXPECT_NEAR(control.m_5MoveLeft->anchoredPosition.y, 115, 0.5);
+
+    control.gameFinish->isWin = true;
+    control.SetMove();
+    EXPECT_THAT(level.Sounds(), testing::Not(testing::Contains("m_5left")));
+}
+
+TEST(MoveCounter, TheWinBonusPaysByLevelAndDifficulty) {
+    TextBoard level{"1 2 1",  //
+                    "3 1 4",  //
+                    "5 6 2"};
+    GameControl& control = level.Control();
+    for (const auto& [curLevel, difficulty, coins] :
+         {std::tuple{99, 0, 400}, {100, 0, 450}, {250, 1, 1000}, {2015, 0, 1400}, {100, 2, 1350}}) {
+        Globals().curLevel = curLevel;
+        Globals().difficulty = difficulty;
+        control.ChangeCoinTarget();
+        EXPECT_EQ(control.m_coinNum, coins) << "level " << curLevel << " of difficulty " << difficulty;
+    }
+    EXPECT_EQ(level.TextOf("m_targetBg/goal0/num"), "1350");
+    EXPECT_FALSE(control.m_targetBox[1]->GetNode().IsActive());
+}
+
+}  // namespace
+}  // namespace hearthside
+
+namespace hearthside {
+namespace {
+
+TEST(Refill, TheTurnEndsOnTheFrameThatTheSlowestPieceLands) {
+    // One new piece drops one cell: 0.18 s, which the eleventh frame reaches.
+    TextBoard level{"6 2 1",  //
+                    "1 3 4",  //
+                    "5 1 2"};
+    GameControl& control = level.Control();
+    control.ControlTouch = false;
+    level.Box({0, 2})->GetNode().Destroy();
+    control.board.Box_Arr[{0, 2}] = nullptr;
+    control.gameDown->FillBox();
+    const Ref<BaseBox> spawned = level.Box({0, 2});
+    ASSERT_TRUE(spawned);
+    level.RunFrames(10);
+    EXPECT_FALSE(control.ControlTouch);
+    EXPECT_TRUE(spawned->m_moving);
+    level.RunFrames(1);
+    EXPECT_TRUE(control.ControlTouch);
+    // The landing of that instant comes before the decision.
+    EXPECT_FALSE(spawned->m_moving);
 }
 
 }  // namespace

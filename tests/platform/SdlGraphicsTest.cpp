@@ -167,6 +167,26 @@ TEST_F(SdlGraphicsTest, AGlyphStandsOnItsPenAndItsOutlineSurroundsItEvenly) {
     }
 }
 
+TEST_F(SdlGraphicsTest, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
+    ASSERT_TRUE(window) << window.Reason();
+    const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
+    const Sprite square = MakePicture(4, kOpaque | 0x00FF00, kOpaque | 0xFFFF00);
+    // The second frame is drawn whole aside, and the others only where the square was or is.
+    for (const float left : {10, 40, 60, 20}) {
+        Add(background);
+        Add(square, {{left, 40}, {left + 20, 60}});
+        m_graphics.Present(m_frame);
+        Draw();
+        std::vector<std::uint32_t> shown(kSide * kSide);
+        SDL_RenderReadPixels(SDL_GetRenderer(*window), nullptr, Bitmap::kFormat, shown.data(),
+                             kSide * sizeof(std::uint32_t));
+        for (int i = 0; i < kSide * kSide; ++i)
+            ASSERT_EQ(shown[i] & ~kOpaque, Pixel(i % kSide, i / kSide)) << "at " << i << " after " << left;
+    }
+}
+
 TEST_F(SdlGraphicsTest, MetricsAndHitTestsNeedNoVideo) {
     EXPECT_LT(m_fonts.Advance(U'A', U'V'), m_fonts.Advance(U'A', 0) - 0.01F);
     EXPECT_EQ(m_fonts.Advance(U'家', U'A'), 1);

@@ -36,6 +36,22 @@ ObjElement At(Cell cell, int kind, int type, int level) {
     return {kind, type, level, cell.x, cell.y};
 }
 
+/// The controller's flags that say what the board is waiting for.
+std::string StateOf(const GameControl& control) {
+    int moving = 0;
+    for (const Cell cell : control.board.Cells()) {
+        if (const Ref<BaseBox> box = control.board.Box_Arr[cell]; box && box->m_moving)
+            ++moving;
+    }
+    return fmt::format(
+        "input {}, fall ended {}, refill asked {}, filling {}, colour {}, flyers {}, energy due {}, "
+        "passes due {}, refills due {}, falling {}, moves {}, won {}, result shown {}",
+        control.ControlTouch, control.fillDownEnd, control.fillWaiting, control.gameDown->IsFilling(),
+        control.doingColor, control.m_flyCount, control.m_energyFull2, control.m_clearsDue,
+        control.m_refillsDue, moving, control.board.m_moveNum, control.gameFinish->isWin,
+        control.gameFinish->isShow);
+}
+
 }  // namespace
 
 MapData Soak::RandomLevel(Random& random) {
@@ -238,7 +254,7 @@ void Soak::PlayGame() {
         }
         ++m_turns;
         if (!Settle(*control)) {
-            Fault("the turn never ended");
+            Fault("the turn never ended: " + StateOf(*control));
             return;
         }
     }
@@ -265,7 +281,8 @@ void Soak::CheckFrame(const GameControl& control) {
         if (control.m_flyCount > 0)
             moving.push_back(fmt::format("{} flyers in the air", control.m_flyCount));
         if (control.IsClearDue())
-            moving.emplace_back("a clear pass due");
+            moving.push_back(
+                fmt::format("{} clear passes and {} refills due", control.m_clearsDue, control.m_refillsDue));
         if (control.m_energyFull2)
             moving.emplace_back("an energy flyer due");
         if (control.gameDown && control.gameDown->IsFilling())

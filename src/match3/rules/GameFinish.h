@@ -76,9 +76,6 @@ public:
     /// ones in a row a flying clear in place of a plain piece, or without one the loss of the level.
     /// True when play now waits for what this started.
     bool HandleDeadBoard();
-    /// A board built without a move is reshuffled in place before anyone sees it: into an order with a
-    /// move and no match, or failing that back as planned with a flying clear.
-    void ShuffleStartBoard();
 
 private:
     /// Before a level is decided on a dead board, it is reshuffled; true when play waits for it.

@@ -17,8 +17,6 @@ constexpr float kSquashed = 0.9F;
 constexpr float kStretched = 1.05F;
 /// After this many reshuffles in a row that leave no move, a piece is made a flying clear instead.
 constexpr int kMostFruitlessShuffles = 5;
-/// A start board is shuffled in place at most this often before a piece is made a flying clear.
-constexpr int kStartShuffleTries = 50;
 constexpr double kToCentre = 0.6;
 constexpr double kToCell = 0.4;
 constexpr double kShuffleTime = 1.4;
@@ -214,41 +212,6 @@ void GameFinish::ExchangeBox() {
         m_isExchange = false;
         gameControl.gameDown->FillBox();
     });
-}
-
-void GameFinish::ShuffleStartBoard() {
-    if (CheckCanMatch(false))
-        return;
-    GameControl& control = gameControl;
-    std::vector<Ref<BaseBox>> pieces;
-    std::vector<Cell> planned;
-    for (const Cell cell : board.Cells()) {
-        if (CheckNormalBox(cell)) {
-            pieces.push_back(board.Box_Arr[cell]);
-            planned.push_back(cell);
-        }
-    }
-    const auto isGood = [&] { return CheckCanMatch(false) && !control.gameMatch->MatchAll(false); };
-    bool found = false;
-    for (int attempt = 0; attempt < kStartShuffleTries && pieces.size() > 1 && !found; ++attempt) {
-        for (std::size_t i = pieces.size() - 1; i > 0; --i) {
-            const auto j = static_cast<std::size_t>(App().rulesRandom.Below(static_cast<int>(i + 1)));
-            if (i != j)
-                control.ChangeBoxWithBox(*pieces[i], *pieces[j]);
-        }
-        found = isGood();
-    }
-    if (!found) {
-        // Back to the planned board, which has no match, and a flyer gives it its move.
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            if (pieces[i]->GetCell() != planned[i])
-                control.ChangeBoxWithBox(*pieces[i], planned[i]);
-        }
-        if (!pieces.empty())
-            App().rulesRandom.Pick(pieces)->SetSpecial(SpecialType::Fly_Clear);
-    }
-    for (const Ref<BaseBox>& piece : pieces)
-        piece->GetNode().SetLocalPosition(control.GetPoint(piece->GetCell()));
 }
 
 // ---- Praise ----

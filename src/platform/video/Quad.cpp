@@ -44,6 +44,14 @@ Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
 
 }  // namespace
 
+bool Quad::operator==(const Quad& other) const {
+    const auto sameColour = [](SDL_Color a, SDL_Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    return texture == other.texture && toWindow == other.toWindow && area == other.area && uv == other.uv &&
+           sameColour(colour, other.colour) && clip == other.clip && isOpaque == other.isOpaque;
+}
+
 void Quad::Triangulate(std::vector<SDL_Vertex>& vertices) const {
     Polygon polygon;
     polygon.Add({toWindow * Vec2(area.min.x, area.max.y), uv.min});

@@ -21,6 +21,8 @@ struct Quad {
     Rect clip;
     bool isOpaque = false;
 
+    /// Whether the two put the same texels on the same pixels.
+    bool operator==(const Quad& other) const;
     bool IsUpright() const { return toWindow.columns[0].y == 0 && toWindow.columns[1].x == 0; }
     /// A rectangle around the pixels that it touches.
     Rect Bounds() const { return (toWindow * area).Intersection(clip); }

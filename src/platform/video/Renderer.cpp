@@ -40,19 +40,74 @@ bool Fills(const Quad& quad, const Rect& screen) {
     return quad.IsUpright() && bounds.Contains(screen.min + 0.4F) && bounds.Contains(screen.max - 0.4F);
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.IsEmpty())
+        return b;
+    return b.IsEmpty() ? a : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+SDL_Rect PixelsOf(const Rect& area) {
+    const glm::ivec2 min = glm::floor(area.min);
+    const glm::ivec2 size = glm::ivec2(glm::ceil(area.max)) - min;
+    return {min.x, min.y, size.x, size.y};
+}
+
 }  // namespace
 
 void Renderer::Draw(const DrawList& frame) {
-    if (!CollectVisibleQuads(frame)) {
+    m_isCovered = CollectVisibleQuads(frame);
+    Submit(Rect{{0, 0}, frame.windowSize});
+}
+
+Rect Renderer::PrepareToShow(const DrawList& frame) {
+    m_isCovered = CollectVisibleQuads(frame);
+    const Rect changed = ChangedArea();
+    m_shown = m_quads;
+    m_isShownCovered = m_isCovered;
+    m_shownSize = frame.windowSize;
+    m_shownGeneration = m_cache.Generation();
+    return changed;
+}
+
+void Renderer::Submit(const Rect& area) {
+    const SDL_Rect pixels = PixelsOf(area);
+    const bool isWhole = area == Rect{{0, 0}, m_windowSize};
+    if (pixels.w > 0 && pixels.h > 0) {
         SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(&m_renderer);
+        if (isWhole) {
+            if (!m_isCovered)
+                SDL_RenderClear(&m_renderer);
+        } else {
+            SDL_RenderSetClipRect(&m_renderer, &pixels);
+            SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_NONE);
+            if (!m_isCovered)
+                SDL_RenderFillRect(&m_renderer, &pixels);
+        }
+        SubmitQuads(area);
+        SDL_RenderSetClipRect(&m_renderer, nullptr);
     }
-    SubmitQuads();
     m_cache.EndFrame();
+}
+
+Rect Renderer::ChangedArea() const {
+    const Rect screen{{0, 0}, m_windowSize};
+    if (m_windowSize != m_shownSize || m_cache.Generation() != m_shownGeneration ||
+        m_isCovered != m_isShownCovered || m_quads.size() != m_shown.size())
+        return screen;
+    Rect changed;
+    for (std::size_t i = 0; i < m_quads.size(); ++i) {
+        if (m_quads[i] != m_shown[i])
+            changed = Union(changed, Union(m_quads[i].Bounds(), m_shown[i].Bounds()));
+    }
+    if (changed.IsEmpty())
+        return {};
+    // Filtering may reach a pixel beyond a quad's edge.
+    return Rect{glm::floor(changed.min) - 1.0F, glm::ceil(changed.max) + 1.0F}.Intersection(screen);
 }
 
 bool Renderer::CollectVisibleQuads(const DrawList& frame) {
     const Rect screen{{0, 0}, frame.windowSize};
+    m_windowSize = frame.windowSize;
     m_quads.clear();
     for (const DrawCommand& command : frame.commands | std::views::reverse) {
         Quad quad{.toWindow = command.toWindow,
@@ -118,17 +173,21 @@ void Renderer::SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit) {
     quad.uv = region.uv;
 }
 
-void Renderer::SubmitQuads() {
+void Renderer::SubmitQuads(const Rect& area) {
     m_textureSwitches = 0;
     for (auto quad = m_quads.rbegin(); quad != m_quads.rend();) {
         SDL_Texture* texture = quad->texture;
         const bool isOpaque = quad->isOpaque;
         m_vertices.clear();
-        for (; quad != m_quads.rend() && quad->texture == texture && quad->isOpaque == isOpaque; ++quad)
-            quad->Triangulate(m_vertices);
-        SDL_SetTextureBlendMode(texture, isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
-        SDL_RenderGeometry(&m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                           nullptr, 0);
+        for (; quad != m_quads.rend() && quad->texture == texture && quad->isOpaque == isOpaque; ++quad) {
+            if (!quad->Bounds().Intersection(area).IsEmpty())
+                quad->Triangulate(m_vertices);
+        }
+        if (!m_vertices.empty()) {
+            SDL_SetTextureBlendMode(texture, isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+            SDL_RenderGeometry(&m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                               nullptr, 0);
+        }
         if (quad != m_quads.rend() && quad->texture != texture)
             ++m_textureSwitches;
     }

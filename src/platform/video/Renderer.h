@@ -14,6 +14,11 @@ public:
 
     /// Draws on the current target of the SDL renderer.
     void Draw(const DrawList& frame);
+    /// Works out the quads of a frame to be shown, and returns the pixels in which they differ from
+    /// those of the last frame shown: all of the window when it can't tell.
+    Rect PrepareToShow(const DrawList& frame);
+    /// Draws the frame prepared last on the current target, but only inside `area`.
+    void Submit(const Rect& area);
     void Preload(const Sprite& picture) { m_cache.Preload(picture); }
     /// In the last frame drawn.
     int TextureSwitches() const { return m_textureSwitches; }
@@ -21,13 +26,23 @@ public:
 private:
     /// Fills `m_quads` from front to back, down to the first that hides all behind it; true if one does.
     bool CollectVisibleQuads(const DrawList& frame);
+    /// Where the collected quads differ from the shown ones, or empty.
+    Rect ChangedArea() const;
     void SetPicture(Quad& quad, const DrawCommand& command);
     void SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit);
-    void SubmitQuads();
+    void SubmitQuads(const Rect& area);
 
     SDL_Renderer& m_renderer;
     TextureCache m_cache;
+    /// The collected frame; whether a quad of it hides the black beneath.
     std::vector<Quad> m_quads;
+    bool m_isCovered = false;
+    glm::ivec2 m_windowSize{};
+    /// The quads of the frame shown last, and what made them.
+    std::vector<Quad> m_shown;
+    bool m_isShownCovered = false;
+    glm::ivec2 m_shownSize{};
+    std::uint64_t m_shownGeneration = 0;
     std::vector<SDL_Vertex> m_vertices;
     int m_textureSwitches = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <utility>
 
 #include <SDL_image.h>
 
@@ -45,12 +46,56 @@ Result<SDL_Window*> SdlGraphics::OpenWindow(const std::string& title, glm::ivec2
     if (const Result<> started = Start(title, size); !started)
         return Failure{started.Reason()};
     m_hasDisplay = true;
+    m_subBufferCopy = SubBufferCopy::OfCurrentContext();
     return m_window.get();
 }
 
-void SdlGraphics::Present(const DrawList& frame) {
-    m_renderer->Draw(frame);
-    SDL_RenderPresent(m_context.get());
+void SdlGraphics::Present(const DrawList& frame, bool isWindowDamaged) {
+    SDL_Renderer* context = m_context.get();
+    const Rect screen{{0, 0}, frame.windowSize};
+    Rect changed = m_renderer->PrepareToShow(frame);
+    if (changed.IsEmpty() && !isWindowDamaged) {
+        // What changed is hidden or transparent.
+        m_renderer->Submit(changed);
+        return;
+    }
+    if (m_subBufferCopy) {
+        if (!std::exchange(m_isBackBufferCurrent, true))
+            changed = screen;
+        m_renderer->Submit(changed);
+        SDL_RenderFlush(context);
+        m_subBufferCopy->Show(isWindowDamaged ? screen : changed, frame.windowSize.y);
+        return;
+    }
+    if (isWindowDamaged && !m_isCanvasCurrent)
+        changed = screen;
+    const auto areaOf = [](const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; };
+    // Past this, drawing straight into the window costs less than drawing aside and copying.
+    constexpr float kLargestChange = 0.5F;
+    if (areaOf(changed) > areaOf(screen) * kLargestChange || !HasCanvas(frame.windowSize)) {
+        m_isCanvasCurrent = false;
+        m_renderer->Submit(screen);
+    } else {
+        SDL_SetRenderTarget(context, m_canvas.get());
+        m_renderer->Submit(std::exchange(m_isCanvasCurrent, true) ? changed : screen);
+        SDL_SetRenderTarget(context, nullptr);
+        SDL_RenderCopy(context, m_canvas.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(context);
+}
+
+bool SdlGraphics::HasCanvas(glm::ivec2 size) {
+    if (m_canvasSize == size)
+        return m_canvas != nullptr;
+    m_isCanvasCurrent = false;
+    m_canvasSize = size;
+    m_canvas.reset(
+        SDL_CreateTexture(m_context.get(), Bitmap::kFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!m_canvas)
+        return false;
+    SDL_SetTextureBlendMode(m_canvas.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(m_canvas.get(), SDL_ScaleModeNearest);
+    return true;
 }
 
 Result<std::string> SdlGraphics::Capture(const DrawList& frame) {

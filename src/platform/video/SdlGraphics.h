@@ -3,6 +3,7 @@
 #include "engine/host/Host.h"
 #include "platform/video/AlphaMasks.h"
 #include "platform/video/Renderer.h"
+#include "platform/video/SubBufferCopy.h"
 
 namespace hearthside {
 
@@ -14,8 +15,10 @@ public:
 
     /// The window is hidden, and lives as long as this does.
     Result<SDL_Window*> OpenWindow(const std::string& title, glm::ivec2 size);
-    /// Shows a frame in the open window.
-    void Present(const DrawList& frame);
+    /// Shows a frame in the open window, unless it looks as the last did and the window kept its pixels.
+    /// Where little changed, only that is drawn again: without a graphics card, a small pulse then costs
+    /// little.
+    void Present(const DrawList& frame, bool isWindowDamaged = false);
     /// In the last frame presented or captured.
     int TextureSwitches() const { return m_renderer ? m_renderer->TextureSwitches() : 0; }
 
@@ -25,6 +28,8 @@ public:
 
 private:
     Result<> Start(const std::string& title, glm::ivec2 size);
+    /// Whether the copy of the window is there, at this size.
+    bool HasCanvas(glm::ivec2 size);
 
     SdlFonts& m_fonts;
     AlphaMasks m_masks;
@@ -33,6 +38,14 @@ private:
     Handle<SDL_Window, SDL_DestroyWindow> m_window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> m_context;
     std::optional<Renderer> m_renderer;
+    /// Where it is there, the back buffer always holds the frame shown last, once one was drawn.
+    std::optional<SubBufferCopy> m_subBufferCopy;
+    bool m_isBackBufferCurrent = false;
+    /// Elsewhere, a copy of the window.
+    Texture m_canvas;
+    glm::ivec2 m_canvasSize{};
+    /// Whether the canvas holds the frame shown last.
+    bool m_isCanvasCurrent = false;
 };
 
 }  // namespace hearthside

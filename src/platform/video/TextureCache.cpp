@@ -110,6 +110,7 @@ void TextureCache::LoadWhatIsDecoded() {
 }
 
 void TextureCache::DropStaleTextures() {
+    const std::size_t count = m_pictures.size();
     std::erase_if(m_pictures, [](const auto& item) { return item.second.picture.expired(); });
 
     int held = 0;
@@ -124,6 +125,8 @@ void TextureCache::DropStaleTextures() {
     std::ranges::sort(idleByAge);
     for (auto oldest = idleByAge.begin(); held > kTextureBudget && oldest != idleByAge.end(); ++oldest)
         held -= AreaOf(m_pictures.extract(oldest->second).mapped());
+    if (m_pictures.size() != count)
+        ++m_generation;
 }
 
 bool TextureCache::IsAtlasStale() const {
@@ -139,6 +142,7 @@ bool TextureCache::IsAtlasStale() const {
 }
 
 void TextureCache::ClearAtlas() {
+    ++m_generation;
     std::erase_if(m_pictures, [](const auto& item) { return !item.second.texture; });
     m_glyphs.clear();
     m_atlas.Clear();

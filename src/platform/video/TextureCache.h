@@ -38,6 +38,8 @@ public:
     /// Starts decoding on another thread.
     void Preload(const Sprite& picture);
     void EndFrame();
+    /// Changes whenever texels that an earlier frame showed may have been given to another picture.
+    std::uint64_t Generation() const { return m_generation; }
 
 private:
     struct PictureEntry : CachedPicture {
@@ -66,6 +68,7 @@ private:
     std::unordered_map<std::uint64_t, CachedGlyph> m_glyphs;
     std::map<std::uint64_t, Decoding> m_decoding;
     std::uint64_t m_frame = 0;
+    std::uint64_t m_generation = 0;
     Worker m_decoder;
 };
 
