@@ -88,6 +88,8 @@ public:
     Ref<Image> m_timeFlyObj;
     Sprite twoFlySp;
     Ref<TargetLayer> m_targetLayer;
+    /// The start board has been checked for a move.
+    bool m_isStartChecked = false;
 
     /// The templates that the board is built from.
     std::string m_baseBox = "m3game/piece";

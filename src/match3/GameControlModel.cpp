@@ -38,6 +38,8 @@ constexpr int kBackgrounds = 5;
 constexpr float kDuckExitDrop = 50;
 /// How long the notice of a level that can't be played shows before the way home.
 constexpr double kRefusalNotice = 2;
+/// How often the level start looks again whether the start board's shuffle is over.
+constexpr double kShuffleCheck = 0.1;
 
 constexpr int kCode(Goal goal) {
     return static_cast<int>(goal);
@@ -387,9 +389,6 @@ void GameControl::InitMap(const MapData& map) {
     }
 
     InitTarget(map.targets);
-
-    // A board that starts without a move is reshuffled in place, before anyone sees it.
-    gameFinish->ShuffleStartBoard();
 }
 
 // ---- The goal panel and the goal intro ----
@@ -447,6 +446,17 @@ void GameControl::ShowTarget() {
 }
 
 void GameControl::TargetCallBack() {
+    // A board that starts without a move is shuffled as a dead board is, once its goals have been shown;
+    // the tutorial and the boosters wait until that has settled.
+    if (!m_isStartChecked) {
+        m_isStartChecked = true;
+        if (!gameFinish->CheckCanMatch(false))
+            gameFinish->NoMoreMatches();
+    }
+    if (gameFinish->m_isExchange || !fillDownEnd) {
+        After(kShuffleCheck, [this] { TargetCallBack(); });
+        return;
+    }
     if (!gameGuide->ShowGuide()) {
         gameTool->InitBringBoost();
         return;
