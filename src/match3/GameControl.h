@@ -179,6 +179,8 @@ public:
     int m_refillsDue = 0;
     /// A refill was held back while a colour clear ran.
     bool m_refillHeld = false;
+    /// A pass asked for the refill while others were still due: the last of them starts it.
+    bool m_refillOwed = false;
 
 private:
     /// The piece pass's clearing of one plain piece; the wait that its time bombs ask for.

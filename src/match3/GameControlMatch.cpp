@@ -233,8 +233,12 @@ void GameControl::DoClear(bool flag) {
         DoClearAfter(wait, flag);
         return;
     }
-    if (!flag)
+    if (!flag) {
+        // A pass that refills nothing of its own still hands over the refill that an earlier one left it.
+        if (m_refillOwed && !IsClearDue())
+            StartRefill();
         return;
+    }
     PlayMatchSound(m_combo);
     ++m_refillsDue;
     After(refillDelay, [this] {
@@ -242,6 +246,8 @@ void GameControl::DoClear(bool flag) {
         // Only the last pass of those that overlap hands over to the refill.
         if (!IsClearDue())
             StartRefill();
+        else
+            m_refillOwed = true;
     });
 }
 
@@ -297,6 +303,7 @@ double GameControl::CountCreation(BaseBox& piece) {
 }
 
 void GameControl::StartRefill() {
+    m_refillOwed = false;
     if (fillDownEnd && !doingColor) {
         fillDownEnd = false;
         ResetStatus();

@@ -129,6 +129,21 @@ TEST_F(ClearTest, OnlyTheLastOfOverlappingPassesStartsTheRefill) {
     EXPECT_FALSE(level.IsClearDue());
 }
 
+// A colour special's beams: the pass that asks for the refill can end before a beam's own pass, which
+// refills nothing of its own; the refill must still come, or the board never opens again.
+TEST_F(ClearTest, ALastPassThatRefillsNothingStillStartsTheRefillLeftToIt) {
+    GameControl& level = Build({"1 1 1 2 3 4"});
+    level.gameMatch->MatchAll(true);
+    level.DoClearAfter(0.4, false);
+    level.DoClear(true);
+    Wait(0.35);
+    EXPECT_TRUE(level.fillDownEnd);
+    EXPECT_TRUE(level.IsClearDue());
+    Wait(0.1);
+    EXPECT_FALSE(level.IsClearDue());
+    EXPECT_FALSE(level.fillDownEnd);
+}
+
 TEST_F(ClearTest, ARefillHeldByAColourClearStartsWhenItEnds) {
     GameControl& level = Build({
         "2 1 3 4",  //
