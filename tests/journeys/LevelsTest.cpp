@@ -1,0 +1,40 @@
+#include "framework/level/LevelFile.h"
+#include "framework/save/SaveManager.h"
+#include "playtest/Bot.h"
+#include "support/GameTest.h"
+
+namespace hearthside {
+namespace {
+
+using testing::AnyOf;
+using testing::Eq;
+using testing::IsEmpty;
+
+constexpr int kLevels = 2015;
+/// The levels are split into a few stretches, so that they play side by side.
+constexpr int kStretch = 504;
+
+/// Every level of the game loads, and the bot plays it to a win or a loss without the game stalling or
+/// reporting a problem.
+class ReleaseLevels : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ReleaseLevels, LoadAndArePlayedToTheirEnd) {
+    EnsureCanvas();
+    for (int level = GetParam(); level < GetParam() + kStretch && level <= kLevels; ++level) {
+        const Result<MapData> map = LoadLevel(level);
+        ASSERT_TRUE(map) << map.Reason();
+        Wallet().gameLevel = level;
+        try {
+            LoadScene("game");
+            EXPECT_THAT(Bot(*this).Play().outcome, AnyOf(Eq("won"), Eq("lost"))) << "level " << level;
+        } catch (const HarnessError& error) {
+            ADD_FAILURE() << "level " << level << ": " << error.what();
+        }
+        EXPECT_THAT(TakeProblems(), IsEmpty()) << "level " << level;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stretches, ReleaseLevels, testing::Range(1, kLevels + 1, kStretch));
+
+}  // namespace
+}  // namespace hearthside
