@@ -136,9 +136,12 @@ void GameControl::NotSwapAction(BaseBox& box1, Direction d) {
     const Vec2 squeeze = isAcross ? Vec2{0.8F, 1} : Vec2{1, 0.8F};
     const Cell step = StepOf(d);
     const Vec2 nudge{12.0F * static_cast<float>(step.x), 12.0F * static_cast<float>(step.y)};
-    Node& node = box1.GetNode();
-    node.Play(Sequence(Together(ScaleTo(node, squeeze, kBumpTime), MoveBy(node, nudge, kBumpTime)),
-                       Together(ScaleTo(node, 1.0F, kBumpTime), MoveBy(node, -nudge, kBumpTime))));
+    // The picture bumps, not the piece, so that a swap that starts meanwhile still ends on its cell.
+    if (!box1.m_texture)
+        return;
+    const NodeRef picture = box1.m_texture;
+    box1.Play(Sequence(Together(ScaleTo(picture, squeeze, kBumpTime), MoveBy(picture, nudge, kBumpTime)),
+                       Together(ScaleTo(picture, 1.0F, kBumpTime), MoveBy(picture, -nudge, kBumpTime))));
 }
 
 void GameControl::TapSpecial(Cell cell) {
