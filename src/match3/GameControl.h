@@ -164,26 +164,25 @@ public:
     void DoClear(bool flag);
     /// Asks for a clear pass in `seconds`; no refill and no end-of-fall decision runs until it has.
     void DoClearAfter(double seconds, bool flag);
-    /// A clear pass, or the refill that the last one hands over to, is still to come. The end of a
-    /// fall decides nothing while it is.
-    bool IsClearDue() const { return m_clearsDue > 0 || m_refillsDue > 0; }
-    /// Starts a refill that a colour clear held back, once nothing else is due.
+    /// A clear pass, or the hand-over to the refill that follows one, is still to come.
+    bool IsClearDue() const { return m_clearsDue > 0; }
+    /// The one question that a refill and the end of a fall ask: a refill must wait while one falls, a
+    /// colour clear's beams are out or a clear pass is due. A refill asked for meanwhile is noted in
+    /// `fillWaiting` and taken up by whichever of them ends last (`ResumeRefill`).
+    bool IsRefillHeld() const;
+    /// Starts the refill that was noted, once nothing holds it back any more.
     void ResumeRefill();
+    /// Asks for a refill in `seconds`; it counts as due meanwhile, as a clear pass does.
+    void FillBoxAfter(double seconds);
 
-    /// Clear passes asked for and not yet run.
+    /// Clear passes, and hand-overs to the refill, asked for and not yet run.
     int m_clearsDue = 0;
-    /// Passes that have asked for the refill, which starts after a short delay.
-    int m_refillsDue = 0;
-    /// A refill was held back while a colour clear ran.
-    bool m_refillHeld = false;
 
 private:
     /// The piece pass's clearing of one plain piece; the wait that its time bombs ask for.
     double ClearPiece(BaseBox& piece);
     /// The counting of a piece that becomes a special; the wait that its time bombs ask for.
     double CountCreation(BaseBox& piece);
-    /// Hands over to the refill, or leaves it to the refill that runs or to the end of a colour clear.
-    void StartRefill();
 
 public:
     // ---- Gravity and refill ----

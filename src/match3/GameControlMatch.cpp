@@ -162,6 +162,8 @@ void GameControl::DoClearAfter(double seconds, bool flag) {
     After(seconds, [this, flag] {
         --m_clearsDue;
         DoClear(flag);
+        // A quiet pass hands over to nothing: a refill that it held back is taken up now.
+        ResumeRefill();
     });
 }
 
@@ -239,13 +241,8 @@ void GameControl::DoClear(bool flag) {
     if (!flag)
         return;
     PlayMatchSound(m_combo);
-    ++m_refillsDue;
-    After(refillDelay, [this] {
-        --m_refillsDue;
-        // Only the last pass of those that overlap hands over to the refill.
-        if (!IsClearDue())
-            StartRefill();
-    });
+    // While other passes are due, the refill is only noted, and the last of them starts it.
+    FillBoxAfter(refillDelay);
 }
 
 double GameControl::ClearPiece(BaseBox& piece) {
@@ -299,23 +296,21 @@ double GameControl::CountCreation(BaseBox& piece) {
     return gameDoObj->DoTimeBomb(piece.m_type);
 }
 
-void GameControl::StartRefill() {
-    if (fillDownEnd && !doingColor) {
-        fillDownEnd = false;
-        ResetStatus();
+bool GameControl::IsRefillHeld() const {
+    return gameDown->IsFilling() || doingColor || IsClearDue();
+}
+
+void GameControl::FillBoxAfter(double seconds) {
+    ++m_clearsDue;
+    After(seconds, [this] {
+        --m_clearsDue;
         gameDown->FillBox();
-    } else if (!fillDownEnd) {
-        fillWaiting = true;
-    } else {
-        m_refillHeld = true;
-    }
+    });
 }
 
 void GameControl::ResumeRefill() {
-    if (!std::exchange(m_refillHeld, false))
-        return;
-    if (!IsClearDue())
-        StartRefill();
+    if (fillWaiting && !IsRefillHeld())
+        gameDown->FillBox();
 }
 
 }  // namespace hearthside
