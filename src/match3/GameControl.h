@@ -90,6 +90,9 @@ public:
     Ref<TargetLayer> m_targetLayer;
     /// The start board has been checked for a move.
     bool m_isStartChecked = false;
+    /// From the level start until its hand-over, the end of a turn leaves input shut, so that the start
+    /// board's shuffle and the pre-level gifts play out first.
+    bool m_isInputHeld = false;
 
     /// The templates that the board is built from.
     std::string m_baseBox = "m3game/piece";
@@ -115,8 +118,14 @@ public:
     /// Fills the goal panel and the goal counters.
     void InitTarget(const std::vector<Target>& targets);
     void ShowTarget();
-    /// What follows the goal intro: the tutorial or the pre-level boosters.
+    /// What follows the goal intro, once the start board is at rest: the tutorial or the pre-level boosters.
     void TargetCallBack();
+    /// Nothing on the board moves or is still to come: no refill, clear pass, colour clear, shuffle,
+    /// flyer or falling piece.
+    bool IsAtRest() const;
+    /// The level start's hand-over to the player, which the pre-level gifts make once they are placed:
+    /// input opens now on a board at rest, or else at the end of the turn that is settling it.
+    void OpenInputAtRest();
     void ShowPassJp();
     void SetButtonChainUi();
     void InitBearUi();

@@ -156,6 +156,26 @@ TEST(TurnEnd, AFallThatEndsDuringAColourClearDecidesAfterIt) {
     EXPECT_TRUE(IsAtRest(control));
 }
 
+TEST(LevelStart, TheHandOverOpensInputOnlyOnceTheBoardIsAtRest) {
+    TextBoard level{"4 5 6",  //
+                    "2 2 3",  //
+                    "1 1 1"};
+    GameControl& control = level.Control();
+    // The start board still settles: its turn ends with input shut until the hand-over.
+    control.m_isInputHeld = true;
+    PlayTurn(level, {{1, 0}, {1, 1}});
+    level.WaitUntil([&] { return control.IsAtRest(); }, 120);
+    EXPECT_FALSE(control.ControlTouch);
+    // A hand-over while a pass is due leaves the opening to the end of that turn.
+    control.DoClearAfter(0.3, true);
+    control.gameTool->InitBringBoost();
+    EXPECT_FALSE(control.ControlTouch);
+    EXPECT_FALSE(control.m_isInputHeld);
+    level.Settle();
+    EXPECT_TRUE(IsAtRest(control));
+    EXPECT_EQ(control.ShowTipTime, 0);
+}
+
 TEST(TurnEnd, ARefillHeldBackByAColourClearRunsWhenItEnds) {
     TextBoard level{"1 2 1",  //
                     "3 1 4",  //

@@ -134,7 +134,8 @@ void GameDown::FillDownEnd() {
         control.gameDoObj->ExtendOil();
     if (control.gameFinish->CheckGame())
         return;
-    control.ControlTouch = true;
+    if (!control.m_isInputHeld)
+        control.ControlTouch = true;
     control.gameDoObj->ResetJewelry();
     control.gameGuide->ShowGuide();
     control.gameFinish->DoCombo();

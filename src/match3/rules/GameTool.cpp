@@ -39,7 +39,7 @@ Ref<BaseBox> GameTool::GetBoxByList(std::vector<Ref<BaseBox>>& list) const {
 
 void GameTool::InitBringBoost() {
     // The level starts without gifts or boosters for now.
-    gameControl.ControlTouch = true;
+    gameControl.OpenInputAtRest();
 }
 
 }  // namespace hearthside
