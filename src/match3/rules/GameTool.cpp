@@ -178,8 +178,8 @@ void GameTool::InitBringBoost() {
         PlaceGift(GetBoxByList(pieces), SpecialType::Color_Clear, k * kGiftStep + 0.1);
     }
 
-    // Input opens as a turn's end opens it, so a board that is still settling is waited for.
-    control.After(k * kGiftStep + 0.3, [this] { gameControl.gameDown->FillBox(); });
+    // The level start's hand-over: on a board that is still settling, the end of its turn opens input.
+    control.After(k * kGiftStep + 0.3, [this] { gameControl.OpenInputAtRest(); });
 }
 
 void GameTool::Add2Step() {
