@@ -61,8 +61,10 @@ void GameTool::InitTool() {
     // The energy meter is locked up to level 7.
     constexpr int kLastLevelWithoutMeter = 7;
     if (gameLevel <= kLastLevelWithoutMeter && gameControl.m_targetBg) {
-        SetActive(gameControl.m_targetBg->Find("lock"), true);
-        SetActive(gameControl.m_targetBg->Find("juduBg"), false);
+        for (const auto& [name, isShown] : {std::pair{"lock", true}, {"juduBg", false}}) {
+            if (const Ref<Node> node = gameControl.m_targetBg->Find(name))
+                node->SetActive(isShown);
+        }
     }
 }
 
