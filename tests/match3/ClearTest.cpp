@@ -134,6 +134,18 @@ TEST_F(ClearTest, OnlyTheLastOfOverlappingPassesStartsTheRefill) {
     EXPECT_FALSE(level.IsClearDue());
 }
 
+TEST_F(ClearTest, AnInnerPassThatOutlastsTheOneAskingForTheRefillStartsIt) {
+    GameControl& level = Build({"1 1 1 2 3 4"});
+    level.gameMatch->MatchAll(true);
+    level.DoClearAfter(0.4, false);
+    level.DoClear(true);
+    Wait(0.35);
+    EXPECT_TRUE(level.fillDownEnd);
+    Wait(0.1);
+    EXPECT_FALSE(level.fillDownEnd);
+    EXPECT_FALSE(level.IsClearDue());
+}
+
 TEST_F(ClearTest, ARefillHeldByAColourClearStartsWhenItEnds) {
     GameControl& level = Build({
         "2 1 3 4",  //
