@@ -206,6 +206,13 @@ TEST_F(Tools, ALockedToolSaysFromWhichLevelItWorksUntilTheNextReleaseOrTwoSecond
     EXPECT_TRUE(IsCardShown());
     Wait(0.5);
     EXPECT_FALSE(IsCardShown());
+
+    // A tool armed while a locked one's card is up stays armed past the release.
+    Tap("tool2");
+    Tap("tool0");
+    Wait(0.5);
+    EXPECT_EQ(level.m_toolIndex, 0);
+    EXPECT_TRUE(IsCardShown());
     EXPECT_EQ(Wallet().toolNums[4], 1);
 }
 
