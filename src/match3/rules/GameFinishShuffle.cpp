@@ -194,7 +194,7 @@ void GameFinish::ExchangeBox() {
     }
     const auto flyHome = [this](const Ref<BaseBox>& box) {
         const NodeRef node = box->GetNode();
-        box->Play(Sequence(MoveTo(node, Vec2{0}, kToCentre).Eased(Ease::InBack),
+        box->Play(Sequence(MoveTo(node, Vec2{0}, kToCentre).Eased(Ease::InBackSoft),
                            MoveTo(node, gameControl.GetPoint(box->GetCell()), kToCell)));
     };
     while (!pieces.empty()) {
