@@ -323,6 +323,26 @@ TEST(LevelEnd, ARevivePutsFiveMovesOnTheCounterAndReopensTheBoard) {
     EXPECT_EQ(control.gameFinish->m_funhuoNum, 1);
 }
 
+TEST(LevelEnd, ARevivesFreeSpecialGoesOnlyToAPieceStillOnTheBoard) {
+    TextBoard level({"4 5 6 4",  //
+                     "2 1 3 5",  //
+                     "1 2 1 6"});
+    GameControl& control = level.Control();
+    level.WaitUntil([&] { return IsAtRest(control); }, 30);
+    std::vector<Ref<BaseBox>> pieces;
+    for (const Cell cell : control.board.Cells())
+        pieces.push_back(control.board.Box_Arr[cell]);
+    // The second diamond revive gives a column clear after 1.3 s.
+    control.gameFinish->m_funhuoNum = 1;
+    control.gameFinish->OnFuhuo();
+    // Every piece is being cleared by then: it has left its cell but is not destroyed yet.
+    for (const Cell cell : control.board.Cells())
+        control.board.Box_Arr[cell] = nullptr;
+    level.Wait(1.4);
+    for (const Ref<BaseBox>& piece : pieces)
+        EXPECT_EQ(piece->m_specialType, SpecialType::No_Clear);
+}
+
 }  // namespace
 }  // namespace hearthside
 

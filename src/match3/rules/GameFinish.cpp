@@ -339,7 +339,8 @@ void GameFinish::ReviveSpecials(int revivesBefore) {
             break;
         const Ref<BaseBox> piece = control.gameTool->GetBoxByList(pieces);
         control.After(special.delay, [this, piece, type = special.type] {
-            if (!piece)
+            // Only a piece still on the board takes its special: one that a clear took meanwhile is gone.
+            if (!piece || board.Box_Arr[piece->GetCell()] != piece)
                 return;
             piece->SetSpecial(type);
             gameControl.gameAction->BringAction(piece->GetCell());
