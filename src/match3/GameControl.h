@@ -179,6 +179,8 @@ public:
     int m_refillsDue = 0;
     /// A refill was held back while a colour clear ran.
     bool m_refillHeld = false;
+    /// A refill was asked for while another pass was still due, which then takes it up.
+    bool m_refillAsked = false;
 
 private:
     /// The piece pass's clearing of one plain piece; the wait that its time bombs ask for.

@@ -233,8 +233,13 @@ void GameControl::DoClear(bool flag) {
         DoClearAfter(wait, flag);
         return;
     }
-    if (!flag)
+    if (!flag) {
+        // An inner pass of a combination can outlast the pass that asked for the refill; being the last,
+        // it hands over in its place.
+        if (m_refillAsked && !IsClearDue())
+            StartRefill();
         return;
+    }
     PlayMatchSound(m_combo);
     ++m_refillsDue;
     After(refillDelay, [this] {
@@ -242,6 +247,8 @@ void GameControl::DoClear(bool flag) {
         // Only the last pass of those that overlap hands over to the refill.
         if (!IsClearDue())
             StartRefill();
+        else
+            m_refillAsked = true;
     });
 }
 
@@ -297,6 +304,7 @@ double GameControl::CountCreation(BaseBox& piece) {
 }
 
 void GameControl::StartRefill() {
+    m_refillAsked = false;
     if (fillDownEnd && !doingColor) {
         fillDownEnd = false;
         ResetStatus();
@@ -313,6 +321,8 @@ void GameControl::ResumeRefill() {
         return;
     if (!IsClearDue())
         StartRefill();
+    else
+        m_refillAsked = true;
 }
 
 }  // namespace hearthside
