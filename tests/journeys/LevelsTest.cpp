@@ -1,5 +1,8 @@
+#include "framework/core/Global.h"
 #include "framework/level/LevelFile.h"
 #include "framework/save/SaveManager.h"
+#include "match3/GameControl.h"
+#include "playtest/BoardSight.h"
 #include "playtest/Bot.h"
 #include "support/GameTest.h"
 
@@ -10,12 +13,12 @@ using testing::AnyOf;
 using testing::Eq;
 using testing::IsEmpty;
 
-constexpr int kLevels = 2015;
+constexpr int kLevels = Global::MaxLevel;
 /// The levels are split into a few stretches, so that they play side by side.
 constexpr int kStretch = 504;
 
-/// Every level of the game loads, and the bot plays it to a win or a loss without the game stalling or
-/// reporting a problem.
+/// Every level of the game loads, asks for what its board holds, and is played by the bot to a win or a loss
+/// without the game stalling or reporting a problem.
 class ReleaseLevels : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ReleaseLevels, LoadAndArePlayedToTheirEnd) {
@@ -26,6 +29,10 @@ TEST_P(ReleaseLevels, LoadAndArePlayedToTheirEnd) {
         Wallet().gameLevel = level;
         try {
             LoadScene("game");
+            RunFrames(1);
+            const Ref<GameControl> control = boardsight::Control();
+            ASSERT_TRUE(control) << "level " << level;
+            EXPECT_TRUE(control->VerifyTarget()) << "level " << level;
             EXPECT_THAT(Bot(*this).Play().outcome, AnyOf(Eq("won"), Eq("lost"))) << "level " << level;
         } catch (const HarnessError& error) {
             ADD_FAILURE() << "level " << level << ": " << error.what();

@@ -45,15 +45,12 @@ std::string StateOfBoard() {
             ++moving;
     }
     return fmt::format(
-        "input {}, fall ended {}, {} flying, {} pieces moving, {} moves left, energy full {}, "
-        "clears due {}, refills due {}, refill held {}, fill waiting {}, exchange {}, guide {}, goals left "
-        "{} {}, "
-        "shown {} {}, complete {}",
+        "input {}, fall ended {}, {} flying, {} pieces moving, {} moves left, clears due {}, "
+        "fill waiting {}, exchange {}, goals left {} {}, shown {} {}",
         control->ControlTouch, control->fillDownEnd, control->m_flyCount, moving, control->board.m_moveNum,
-        control->m_energyFull2, control->m_clearsDue, control->m_refillsDue, control->m_refillHeld,
-        control->fillWaiting, control->gameFinish->m_isExchange, control->GuideSwitch,
+        control->m_clearsDue, control->fillWaiting, control->gameFinish->m_isExchange,
         control->board.m_targetCounts[0], control->board.m_targetCounts[1], control->board.m_targetCounts2[0],
-        control->board.m_targetCounts2[1], control->gameFinish->isComplete);
+        control->board.m_targetCounts2[1]);
 }
 
 struct Outcome {
@@ -79,6 +76,10 @@ int Play(int first, int last, int tries, const std::filesystem::path& results) {
             ++outcome.tries;
             try {
                 harness.LoadScene("game");
+                harness.RunFrames(1);
+                if (const Ref<GameControl> control = boardsight::Control();
+                    !control || !control->VerifyTarget())
+                    outcome.fault = "the goals don't count what the board holds";
                 outcome.wins += Bot(harness).Play().outcome == "won" ? 1 : 0;
             } catch (const HarnessError& error) {
                 outcome.fault = fmt::format("try {}: {} ({})", game + 1, error.what(), StateOfBoard());
