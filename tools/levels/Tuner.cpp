@@ -15,8 +15,8 @@ namespace {
 
 /// Enough to tell a level's win rate to within a band, and few enough to tune every level in minutes.
 constexpr int kGamesPerTrial = 24;
-constexpr int kMostTrials = 7;
-constexpr int kDrafts = 3;
+constexpr int kMostTrials = 12;
+constexpr int kDrafts = 4;
 
 /// Where each difficulty starts its search.
 int FirstPressure(const Brief& brief) {
@@ -118,7 +118,10 @@ Tuning Tuner::Tune(const Workshop& workshop, int level) {
         } else if (tuning.pressure > 0) {
             --tuning.pressure;
         } else if (tuning.draft + 1 < kDrafts) {
-            tuning = {.draft = tuning.draft + 1, .pressure = FirstPressure(brief), .moves = kMostMoves};
+            // The layout itself is too hard: another one, from a gentle start.
+            tuning = {.draft = tuning.draft + 1,
+                      .pressure = std::min(FirstPressure(brief), 2),
+                      .moves = kMostMoves};
         } else {
             break;
         }

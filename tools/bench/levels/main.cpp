@@ -106,8 +106,8 @@ std::string Chart(const std::map<int, Outcome>& outcomes) {
         "font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n",
         kWidth + kLeft + 20, kHeight + kTop + 50);
     svg += fmt::format(
-        "<text x=\"{}\" y=\"18\" font-size=\"14\">The bot's win rate by level, in 60 tries "
-        "each: normal, hard and super hard levels</text>\n",
+        "<text x=\"{}\" y=\"18\" font-size=\"14\">The bot's win rate by level (dots) and by "
+        "difficulty over each 100 levels (lines)</text>\n",
         kLeft);
     const auto yOf = [&](double rate) { return kTop + kHeight * (1 - rate); };
     for (int tenth = 0; tenth <= 10; tenth += 2) {
@@ -130,6 +130,27 @@ std::string Chart(const std::map<int, Outcome>& outcomes) {
         const double x = kLeft + kWidth * (level - 0.5) / kLevels;
         svg += fmt::format("<circle cx=\"{:.1f}\" cy=\"{:.1f}\" r=\"1.6\" fill=\"{}\" opacity=\"0.7\"/>\n", x,
                            yOf(double(outcome.wins) / outcome.tries), kColours[outcome.difficulty % 3]);
+    }
+    // The mean of each difficulty over stretches of a hundred levels, as a line.
+    constexpr int kStretch = 100;
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        std::string points;
+        for (int first = 1; first <= kLevels; first += kStretch) {
+            int tries = 0;
+            int wins = 0;
+            for (auto at = outcomes.lower_bound(first); at != outcomes.end() && at->first < first + kStretch;
+                 ++at) {
+                if (at->second.difficulty == difficulty && at->first > kFirstLevelCount) {
+                    tries += at->second.tries;
+                    wins += at->second.wins;
+                }
+            }
+            if (tries > 0)
+                points += fmt::format("{:.1f},{:.1f} ", kLeft + kWidth * (first + kStretch / 2.0) / kLevels,
+                                      yOf(double(wins) / tries));
+        }
+        svg += fmt::format("<polyline points=\"{}\" fill=\"none\" stroke=\"{}\" stroke-width=\"2.5\"/>\n",
+                           points, kColours[difficulty]);
     }
     for (int i = 0; i < 3; ++i) {
         svg += fmt::format(
