@@ -1,0 +1,107 @@
+#include "framework/config/LoadConfig.h"
+#include "framework/language/LanguageMgr.h"
+#include "framework/save/SaveManager.h"
+#include "match3/GameControl.h"
+#include "playtest/BoardSight.h"
+#include "playtest/Command.h"
+#include "support/GameTest.h"
+
+namespace hearthside {
+namespace {
+
+/// Every level that teaches something, and the seeds that each is played on.
+constexpr std::array kTutorialLevels{1,  2,   3,   4,   5,   6,   7,   8,   9,   12,  13,
+                                     17, 21,  24,  25,  27,  32,  36,  52,  62,  73,  84,
+                                     96, 121, 154, 302, 303, 309, 310, 314, 339, 350, 1620};
+constexpr std::array<std::uint64_t, 3> kSeeds{1, 77, 4242};
+
+constexpr std::array kToolLevels{12, 24, 27, 32};
+
+std::string SwipeWord(Cell from, Cell to) {
+    if (to.x > from.x)
+        return "right";
+    if (to.x < from.x)
+        return "left";
+    return to.y > from.y ? "up" : "down";
+}
+
+/// Plays a tutorial level by pointer, doing what each step shows, on one seed.
+class Tutorial : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    void Ask(const std::string& line) {
+        const Json answer = Command::Answer(*this, line);
+        ASSERT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
+    }
+
+    GameControl& Control() const { return *boardsight::Control(); }
+
+    std::string ShownText() const {
+        return IsShown("guide(Clone)/guideNode/guideTxt") ? TextOf("guide(Clone)/guideNode/guideTxt") : "";
+    }
+
+    /// Waits for the step's text, then does what it asks.
+    void PlayStep(int level, int index, const GuideStep& step) {
+        const std::string text = TextOr(fmt::format("guide level{}_{}", level, index + 1), step.guideText);
+        WaitUntil([&] { return ShownText() == text; });
+        Wait(0.5);
+        EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr(text)));
+
+        const int moves = Control().board.m_moveNum;
+        if (step.swapPoints.size() >= 2) {
+            const Cell from = step.swapPoints[0];
+            Ask(fmt::format("swipe {} {} {}", from.x, from.y, SwipeWord(from, step.swapPoints[1])));
+        } else if (step.swapPoints.size() == 1) {
+            Ask(fmt::format("cell {} {}", step.swapPoints[0].x, step.swapPoints[0].y));
+        } else {
+            Tap("guide(Clone)/panel");
+            return;
+        }
+        // A move that the board refuses is not spent: the shown one always is.
+        WaitUntil([&] { return Control().board.m_moveNum == moves - 1; }, 5);
+        EXPECT_FALSE(Control().GuideSwitch);
+        Ask("settle");
+    }
+};
+
+TEST_P(Tutorial, IsPlayedToItsEndByDoingWhatItShows) {
+    const int level = GetParam();
+    const GuideConfig config = LoadConfig<GuideConfig>(fmt::format("m3game/guide/level{}", level));
+    ASSERT_FALSE(config.stepList.empty());
+    const bool teachesTool = std::ranges::find(kToolLevels, level) != kToolLevels.end();
+    for (const std::uint64_t seed : kSeeds) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        Options options;
+        options.seed = seed;
+        Restart(options);
+        Wallet().gameLevel = level;
+        LoadScene("game");
+        for (std::size_t i = 0; i < config.stepList.size(); ++i) {
+            SCOPED_TRACE(fmt::format("step {}", i + 1));
+            if (teachesTool && i == 0) {
+                // The tool bar's buttons are not on the board yet: its step is only read.
+                const std::string text =
+                    TextOr(fmt::format("guide level{}_1", level), config.stepList[0].guideText);
+                WaitUntil([&] { return ShownText() == text; });
+                break;
+            }
+            PlayStep(level, static_cast<int>(i), config.stepList[i]);
+            if (HasFatalFailure() || HasNonfatalFailure())
+                return;
+        }
+        if (teachesTool)
+            continue;
+        // Past its last step the level is played as any other.
+        WaitUntil([&] { return boardsight::IsAtRest() || boardsight::Outcome() != "playing"; });
+        EXPECT_FALSE(Control().GuideSwitch);
+        EXPECT_EQ(ShownText(), "");
+    }
+}
+
+std::string LevelName(const testing::TestParamInfo<int>& info) {
+    return fmt::format("Level{}", info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Tutorial, testing::ValuesIn(kTutorialLevels), LevelName);
+
+}  // namespace
+}  // namespace hearthside
