@@ -1,9 +1,12 @@
+#include <map>
+
 #include "framework/config/LoadConfig.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/save/SaveManager.h"
 #include "match3/GameControl.h"
 #include "playtest/BoardSight.h"
 #include "playtest/Command.h"
+#include "playtest/Sight.h"
 #include "support/GameTest.h"
 
 namespace hearthside {
@@ -95,6 +98,75 @@ TEST_P(Tutorial, IsPlayedToItsEndByDoingWhatItShows) {
         EXPECT_FALSE(Control().GuideSwitch);
         EXPECT_EQ(ShownText(), "");
     }
+}
+
+TEST(TutorialAssets, HaveTheStepsOfTheirLevelAndWaitForATapOnlyWhereTheyPointThingsOut) {
+    // The levels whose steps wait for a tap on the overlay, and those with two steps.
+    const std::map<int, std::vector<bool>> tapSteps{
+        {1, {false, true}}, {8, {true}}, {62, {true}}, {96, {true, false}}, {302, {true, false}}};
+    const std::vector<int> twoSteps{1, 2, 3, 4, 5, 12, 24, 27, 32, 96, 302};
+    for (const int level : kTutorialLevels) {
+        SCOPED_TRACE(level);
+        Harness game;
+        const GuideConfig config = LoadConfig<GuideConfig>(fmt::format("m3game/guide/level{}", level));
+        EXPECT_EQ(config.level, level);
+        const std::size_t steps = std::ranges::find(twoSteps, level) != twoSteps.end() ? 2 : 1;
+        ASSERT_EQ(config.stepList.size(), steps);
+        std::vector<bool> taps;
+        for (const GuideStep& step : config.stepList)
+            taps.push_back(step.isShowTap);
+        const auto expected = tapSteps.find(level);
+        EXPECT_EQ(taps, expected != tapSteps.end() ? expected->second : std::vector<bool>(steps, false));
+    }
+}
+
+class TutorialStep : public GameTest {
+protected:
+    GameControl& Enter(int level) {
+        Wallet().gameLevel = level;
+        LoadScene("game");
+        WaitUntil([] { return boardsight::Control() && IsShownText(); });
+        return *boardsight::Control();
+    }
+
+    static bool IsShownText() { return static_cast<bool>(sight::Find("guide(Clone)/guideNode/guideTxt")); }
+};
+
+TEST_F(TutorialStep, RefusesASwapOutsideItsCellsAndStaysOnScreen) {
+    GameControl& control = Enter(1);
+    Wait(1);
+    ASSERT_TRUE(control.GuideSwitch);
+    const int moves = control.board.m_moveNum;
+    // Both cells are uncovered, but only the heart's swap is the step's.
+    Drag(boardsight::CellPoint({3, 3}), boardsight::CellPoint({3, 3}) + Vec2{-60, 0});
+    Wait(1);
+    EXPECT_EQ(control.board.m_moveNum, moves);
+    EXPECT_TRUE(control.GuideSwitch);
+    EXPECT_EQ(TextOf("guide(Clone)/guideNode/guideTxt"), "Swipe the heart down to line up three of a kind!");
+    EXPECT_EQ(control.gameGuide->StepNum(), 1);
+}
+
+TEST_F(TutorialStep, ALearntToolIsNotTaughtAgain) {
+    Single().gruide_tool_12 = true;
+    Wallet().gameLevel = 12;
+    LoadScene("game");
+    WaitUntil([] { return boardsight::Control() && boardsight::IsAtRest(); });
+    Wait(2);
+    EXPECT_FALSE(IsShownText());
+    EXPECT_FALSE(boardsight::Control()->GuideSwitch);
+    EXPECT_EQ(boardsight::Control()->gameGuide->StepNum(), 0);
+}
+
+TEST_F(TutorialStep, OfTheMeterStartsTheFlyerOnTheTapAndThenOffersTheBoosters) {
+    GameControl& control = Enter(8);
+    Wait(1);
+    EXPECT_FALSE(control.ControlTouch);
+    EXPECT_EQ(control.m_energyImage->fill, 1);
+    Tap("guide(Clone)/panel");
+    EXPECT_GT(control.m_flyCount, 0);
+    WaitUntil([] { return boardsight::IsAtRest(); });
+    EXPECT_EQ(control.gameGuide->StepNum(), 2);
+    EXPECT_FALSE(IsShownText());
 }
 
 std::string LevelName(const testing::TestParamInfo<int>& info) {
