@@ -88,7 +88,7 @@ public:
     Ref<Image> m_timeFlyObj;
     Sprite twoFlySp;
     Ref<TargetLayer> m_targetLayer;
-    /// The start board has been checked for a move.
+    /// The start board has been checked for a move once its goals were shown.
     bool m_isStartChecked = false;
 
     /// The templates that the board is built from.
@@ -111,6 +111,9 @@ public:
     bool InitMap();
     /// Builds the board of a level that has passed the check.
     void InitMap(const MapData& map);
+    /// A board built without a move is reshuffled in place before anyone sees it: into an order with a
+    /// move and no match, or failing that back as planned with one plain piece a flying clear.
+    void ShuffleStartBoard();
     void InitAdapt();
     /// Fills the goal panel and the goal counters.
     void InitTarget(const std::vector<Target>& targets);
