@@ -18,7 +18,8 @@ constexpr std::array kTutorialLevels{1,  2,   3,   4,   5,   6,   7,   8,   9,  
                                      96, 121, 154, 302, 303, 309, 310, 314, 339, 350, 1620};
 constexpr std::array<std::uint64_t, 3> kSeeds{1, 77, 4242};
 
-constexpr std::array kToolLevels{12, 24, 27, 32};
+/// The levels that teach a tool, by the tool bar's button.
+const std::map<int, int> kToolLevels{{12, 0}, {24, 1}, {27, 2}, {32, 3}};
 
 std::string SwipeWord(Cell from, Cell to) {
     if (to.x > from.x)
@@ -42,14 +43,20 @@ protected:
         return IsShown("guide(Clone)/guideNode/guideTxt") ? TextOf("guide(Clone)/guideNode/guideTxt") : "";
     }
 
-    /// Waits for the step's text, then does what it asks.
-    void PlayStep(int level, int index, const GuideStep& step) {
+    /// Waits for the step's text, then does what it asks. `tool` is the tool bar's button of a tool lesson.
+    void PlayStep(int level, int index, const GuideStep& step, std::optional<int> tool) {
         const std::string text = TextOr(fmt::format("guide level{}_{}", level, index + 1), step.guideText);
         WaitUntil([&] { return ShownText() == text; });
         Wait(0.5);
         EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr(text)));
 
         const int moves = Control().board.m_moveNum;
+        if (tool && index == 0) {
+            // The button is lifted above the dark, and picking the tool up shows the next step.
+            Tap(fmt::format("guide(Clone)/tool{}", *tool));
+            EXPECT_EQ(Control().m_toolIndex, *tool);
+            return;
+        }
         if (step.swapPoints.size() >= 2) {
             const Cell from = step.swapPoints[0];
             Ask(fmt::format("swipe {} {} {}", from.x, from.y, SwipeWord(from, step.swapPoints[1])));
@@ -59,9 +66,15 @@ protected:
             Tap("guide(Clone)/panel");
             return;
         }
-        // A move that the board refuses is not spent: the shown one always is.
-        WaitUntil([&] { return Control().board.m_moveNum == moves - 1; }, 5);
-        EXPECT_FALSE(Control().GuideSwitch);
+        if (tool) {
+            // A tool costs no move.
+            WaitUntil([&] { return !Control().GuideSwitch; }, 5);
+            EXPECT_EQ(Control().board.m_moveNum, moves);
+        } else {
+            // A move that the board refuses is not spent: the shown one always is.
+            WaitUntil([&] { return Control().board.m_moveNum == moves - 1; }, 5);
+            EXPECT_FALSE(Control().GuideSwitch);
+        }
         Ask("settle");
     }
 };
@@ -70,33 +83,43 @@ TEST_P(Tutorial, IsPlayedToItsEndByDoingWhatItShows) {
     const int level = GetParam();
     const GuideConfig config = LoadConfig<GuideConfig>(fmt::format("m3game/guide/level{}", level));
     ASSERT_FALSE(config.stepList.empty());
-    const bool teachesTool = std::ranges::find(kToolLevels, level) != kToolLevels.end();
+    const auto lesson = kToolLevels.find(level);
+    const std::optional<int> tool =
+        lesson != kToolLevels.end() ? std::optional<int>(lesson->second) : std::nullopt;
     for (const std::uint64_t seed : kSeeds) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         Options options;
         options.seed = seed;
         Restart(options);
         Wallet().gameLevel = level;
+        // The save outlives a restart: the lesson of the seed before is forgotten.
+        for (bool* learnt : {&Single().gruide_tool_12, &Single().gruide_tool_24, &Single().gruide_tool_27,
+                             &Single().gruide_tool_32})
+            *learnt = false;
+        const auto toolsOwned = Wallet().toolNums;
         LoadScene("game");
         for (std::size_t i = 0; i < config.stepList.size(); ++i) {
             SCOPED_TRACE(fmt::format("step {}", i + 1));
-            if (teachesTool && i == 0) {
-                // The tool bar's buttons are not on the board yet: its step is only read.
-                const std::string text =
-                    TextOr(fmt::format("guide level{}_1", level), config.stepList[0].guideText);
-                WaitUntil([&] { return ShownText() == text; });
-                break;
-            }
-            PlayStep(level, static_cast<int>(i), config.stepList[i]);
+            PlayStep(level, static_cast<int>(i), config.stepList[i], tool);
             if (HasFatalFailure() || HasNonfatalFailure())
                 return;
         }
-        if (teachesTool)
-            continue;
         // Past its last step the level is played as any other.
+        Wait(2);
         WaitUntil([&] { return boardsight::IsAtRest() || boardsight::Outcome() != "playing"; });
         EXPECT_FALSE(Control().GuideSwitch);
         EXPECT_EQ(ShownText(), "");
+        if (tool) {
+            // The lesson's tool was free, it is learnt, and its button is back on the tool bar.
+            EXPECT_EQ(Wallet().toolNums, toolsOwned);
+            EXPECT_EQ(Control().gameGuide->StepNum(), 3);
+            const std::map<int, bool> learnt{{12, Single().gruide_tool_12},
+                                             {24, Single().gruide_tool_24},
+                                             {27, Single().gruide_tool_27},
+                                             {32, Single().gruide_tool_32}};
+            EXPECT_TRUE(learnt.at(level));
+            EXPECT_TRUE(IsShown(fmt::format("m_toolBg/tool{}", *tool)));
+        }
     }
 }
 

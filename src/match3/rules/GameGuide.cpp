@@ -39,9 +39,6 @@ constexpr std::array kToolLessons{
     ToolLesson{32, 3, &SingleData::gruide_tool_32},
 };
 
-/// The board step puts its overlay above the board and its panels and below the buttons and popups.
-constexpr int kBoardStepSibling = 9;
-
 constexpr float kWidestPlainAspect = 1.7791667F;
 constexpr float kVeryWideAspect = 2;
 
@@ -159,7 +156,6 @@ bool GameGuide::ShowBlockerStep() {
 }
 
 void GameGuide::HideGuide() {
-    ReturnToolButton();
     if (!gradeTip)
         return;
     gradeTip->ClearMask();
@@ -206,7 +202,12 @@ void GameGuide::GuideTip1(const GuideStep& step) {
     if (!gradeTip)
         return;
     Node& overlay = gradeTip->GetNode();
-    overlay.SetSiblingIndex(kBoardStepSibling);
+    // Above the board and its panels, below the effects of the move and the buttons.
+    if (const Ref<Node> effects = gameControl.m_actionRoot;
+        effects && &effects->Parent() == &overlay.Parent()) {
+        const int below = effects->SiblingIndex();
+        overlay.SetSiblingIndex(overlay.SiblingIndex() < below ? below - 1 : below);
+    }
     overlay.SetActive(true);
     gradeTip->SetTxt(StepText(step));
     gradeTip->Show(step.isShowTap, step.maskPos, false);
@@ -248,24 +249,13 @@ void GameGuide::GuideTip3(const GuideStep& step, int index) {
     overlay.SetActive(true);
     gradeTip->SetTxt(StepText(step));
     gradeTip->Show(step.isShowTap, false);
-    ReturnToolButton();
-    const Ref<Node> button = ToolButton(index);
-    if (!button)
+    // The button stays lifted until the tool is picked up, when the tool bar takes it back.
+    const std::vector<Ref<Image>>& buttons = gameControl.toolBtns;
+    if (index < 0 || static_cast<std::size_t>(index) >= buttons.size() || !buttons[index])
         return;
-    m_liftedButton = button;
-    m_liftedFrom = button->Parent();
-    m_liftedIndex = button->SiblingIndex();
-    button->SetParent(overlay);
-    gradeTip->SetHandClick(button->LocalPosition());
-}
-
-void GameGuide::ReturnToolButton() {
-    const Ref<Node> button = std::exchange(m_liftedButton, nullptr);
-    const Ref<Node> from = std::exchange(m_liftedFrom, nullptr);
-    if (!button || !from || button->IsDoomed())
-        return;
-    button->SetParent(*from);
-    button->SetSiblingIndex(m_liftedIndex);
+    Node& button = buttons[index]->GetNode();
+    button.SetParent(overlay);
+    gradeTip->SetHandClick(button.LocalPosition());
 }
 
 bool GameGuide::getConfig() {

@@ -11,7 +11,6 @@
 namespace hearthside {
 
 class Guide;
-class Node;
 
 /// The in-level tutorial: a short script of steps for the levels that teach a move, a blocker or a tool.
 /// Each call of `ShowGuide` runs the next step, so the level asks again after the goal intro, after every
@@ -52,19 +51,11 @@ private:
     Vec2 CellPoint(Cell cell) const;
     /// The script is over: the level's gifts and boosters come next.
     void OfferBoosters(int nextStep);
-    /// The tool button of a tool step, where the tool bar keeps it.
-    Ref<Node> ToolButton(int index) const;
-    /// Puts a lifted tool button back on the tool bar.
-    void ReturnToolButton();
 
     Ref<Guide> gradeTip;
     int curLevel;
     int stepNum = 0;
     std::optional<GuideConfig> config;
-
-    Ref<Node> m_liftedButton;
-    Ref<Node> m_liftedFrom;
-    int m_liftedIndex = 0;
 };
 
 }  // namespace hearthside
