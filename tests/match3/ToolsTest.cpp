@@ -209,6 +209,16 @@ TEST_F(Tools, ALockedToolSaysFromWhichLevelItWorksUntilTheNextReleaseOrTwoSecond
     EXPECT_EQ(Wallet().toolNums[4], 1);
 }
 
+TEST_F(Tools, TheMeterIsLockedUpToLevelSevenAndEveryToolUpToTwelve) {
+    for (const auto& [number, isLocked] : {std::pair{7, true}, {8, false}}) {
+        SCOPED_TRACE(number);
+        Play(number);
+        EXPECT_EQ(IsShown("m_targetBg/lock"), isLocked);
+        for (int tool = 0; tool < 4; ++tool)
+            EXPECT_FALSE(IsShown(fmt::format("tool{}/icon", tool)));
+    }
+}
+
 TEST_F(Tools, BoostersChosenBeforeTheLevelArePlacedAndChargedAboveTheLevelThatBringsThem) {
     struct Case {
         int level;

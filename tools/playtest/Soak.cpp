@@ -45,11 +45,10 @@ std::string StateOf(const GameControl& control) {
     }
     return fmt::format(
         "input {}, fall ended {}, refill asked {}, filling {}, colour {}, flyers {}, energy due {}, "
-        "passes due {}, refills due {}, falling {}, moves {}, won {}, result shown {}",
+        "passes due {}, falling {}, moves {}, won {}, result shown {}",
         control.ControlTouch, control.fillDownEnd, control.fillWaiting, control.gameDown->IsFilling(),
-        control.doingColor, control.m_flyCount, control.m_energyFull2, control.m_clearsDue,
-        control.m_refillsDue, moving, control.board.m_moveNum, control.gameFinish->isWin,
-        control.gameFinish->isShow);
+        control.doingColor, control.m_flyCount, control.m_energyFull2, control.m_clearsDue, moving,
+        control.board.m_moveNum, control.gameFinish->isWin, control.gameFinish->isShow);
 }
 
 }  // namespace
@@ -281,8 +280,7 @@ void Soak::CheckFrame(const GameControl& control) {
         if (control.m_flyCount > 0)
             moving.push_back(fmt::format("{} flyers in the air", control.m_flyCount));
         if (control.IsClearDue())
-            moving.push_back(
-                fmt::format("{} clear passes and {} refills due", control.m_clearsDue, control.m_refillsDue));
+            moving.push_back(fmt::format("{} clear passes or refills due", control.m_clearsDue));
         if (control.m_energyFull2)
             moving.emplace_back("an energy flyer due");
         if (control.gameDown && control.gameDown->IsFilling())

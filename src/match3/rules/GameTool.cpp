@@ -61,8 +61,10 @@ void GameTool::InitTool() {
     // The energy meter is locked up to level 7.
     constexpr int kLastLevelWithoutMeter = 7;
     if (gameLevel <= kLastLevelWithoutMeter && gameControl.m_targetBg) {
-        SetActive(gameControl.m_targetBg->Find("lock"), true);
-        SetActive(gameControl.m_targetBg->Find("juduBg"), false);
+        for (const auto& [name, isShown] : {std::pair{"lock", true}, {"juduBg", false}}) {
+            if (const Ref<Node> node = gameControl.m_targetBg->Find(name))
+                node->SetActive(isShown);
+        }
     }
 }
 
@@ -178,8 +180,8 @@ void GameTool::InitBringBoost() {
         PlaceGift(GetBoxByList(pieces), SpecialType::Color_Clear, k * kGiftStep + 0.1);
     }
 
-    // Input opens as a turn's end opens it, so a board that is still settling is waited for.
-    control.After(k * kGiftStep + 0.3, [this] { gameControl.gameDown->FillBox(); });
+    // The level start's hand-over: on a board that is still settling, the end of its turn opens input.
+    control.After(k * kGiftStep + 0.3, [this] { gameControl.OpenInputAtRest(); });
 }
 
 void GameTool::Add2Step() {

@@ -82,6 +82,9 @@ void ToolPanelCtrl::ShowLockPanel(int i) {
 void ToolPanelCtrl::SlideIn(int i, float dimming) {
     m_autoHide.Cancel();
     SetActive(frame, true);
+    // The card takes the goal panel's place and scale, which is less on a wide screen.
+    if (const Ref<GameControl> control = GameControl::Live(); control && control->m_targetBg)
+        frame->scale = control->m_targetBg->scale;
     if (const Ref<Image> picture = GetNode().Get<Image>())
         picture->GetNode().SetActive(true);
     toolImage->sprite = Entry(toolSps, i);
