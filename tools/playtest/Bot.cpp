@@ -175,6 +175,8 @@ Bot::Result Bot::Play() {
         if (result.turns >= kMostTurns)
             throw HarnessError("the level has not ended after {} moves", result.turns);
         const Ref<GameControl> control = boardsight::Control();
+        if (control->GuideSwitch && TakeToolLesson(*control))
+            continue;
         const std::vector<BotMove> moves = Look(*control).Moves(control->GuideSwitch);
         bool made = false;
         for (const BotMove& move : moves) {
@@ -189,6 +191,26 @@ Bot::Result Bot::Play() {
     }
     result.seconds = App().GameTime().Now() - start;
     return result;
+}
+
+bool Bot::TakeToolLesson(const GameControl& control) {
+    for (std::size_t i = 0; i < control.toolBtns.size(); ++i) {
+        const std::string button = fmt::format("guide(Clone)/tool{}", i);
+        if (m_harness.CanTap(button)) {
+            m_harness.Tap(button);
+            return true;
+        }
+    }
+    if (control.m_toolIndex < 0)
+        return false;
+    for (const Cell cell : control.board.Cells()) {
+        if (control.board.Guide_Arr[cell] == 1) {
+            m_harness.Tap(boardsight::CellPoint(cell));
+            m_harness.WaitUntil([&] { return !control.GuideSwitch; }, 5);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Bot::Make(const GameControl& control, const BotMove& move) {
