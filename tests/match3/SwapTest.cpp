@@ -83,8 +83,8 @@ TEST_F(BoardTest, ASwapThatStartsDuringABumpEndsOnItsCell) {
     GameControl& level = Build({"1 2 1 1"});
     HoldRefill();
     BaseBox* moved = At({1, 0});
+    // The swap's slide ends while the bump is still on its way back.
     level.NotSwapAction(*moved, Direction::Up);
-    Wait(0.2);
     Swipe({1, 0}, Direction::Left);
     Wait(1);
     ASSERT_EQ(At({0, 0}), moved);

@@ -207,6 +207,13 @@ TEST_F(Tools, ALockedToolSaysFromWhichLevelItWorksUntilTheNextReleaseOrTwoSecond
     EXPECT_TRUE(IsCardShown());
     Wait(0.5);
     EXPECT_FALSE(IsCardShown());
+
+    // A tool armed while a locked one's card is up stays armed past the release.
+    Tap("tool2");
+    Tap("tool0");
+    Wait(0.5);
+    EXPECT_EQ(level.m_toolIndex, 0);
+    EXPECT_TRUE(IsCardShown());
     EXPECT_EQ(Wallet().toolNums[4], 1);
 }
 
@@ -229,18 +236,28 @@ TEST_F(Tools, BoostersChosenBeforeTheLevelArePlacedAndChargedAboveTheLevelThatBr
         int booster;
         SpecialType special;
         int placed;
+        int owned;
         int left;
     };
-    for (const Case& start : {Case{14, 0, SpecialType::Area_Clear, 2, 2},
-                              {15, 0, SpecialType::Area_Clear, 2, 1},
-                              {40, 1, SpecialType::Row_Clear, 1, 1},
-                              {40, 2, SpecialType::Color_Clear, 1, 1}}) {
-        SCOPED_TRACE(start.level * 10 + start.booster);
-        Wallet().toolNums = {2, 2, 2, 0, 0, 0, 0};
+    // With none owned, the tap on the booster sells one, which is then chosen.
+    for (const Case& start : {Case{14, 0, SpecialType::Area_Clear, 2, 2, 2},
+                              {15, 0, SpecialType::Area_Clear, 2, 2, 1},
+                              {15, 0, SpecialType::Area_Clear, 2, 0, 0},
+                              {40, 1, SpecialType::Row_Clear, 1, 0, 0},
+                              {40, 2, SpecialType::Color_Clear, 1, 1, 0}}) {
+        SCOPED_TRACE(fmt::format("level {} booster {} owned {}", start.level, start.booster, start.owned));
+        Wallet().toolNums = {};
+        Wallet().toolNums[start.booster] = start.owned;
+        Wallet().diamond = 1000;
         WriteLevel(start.level);
         Open("Prefabs/StartLayer");
         Wait(1);
         Tap(fmt::format("booster{}", start.booster));
+        if (start.owned == 0) {
+            ASSERT_TRUE(IsOpen("Prefabs/PropLayer"));
+            Tap("buyOne");
+            EXPECT_EQ(Wallet().toolNums[start.booster], 1);
+        }
         Tap("play");
         WaitForNewLevel();
         WaitAtRest();

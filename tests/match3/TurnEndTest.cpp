@@ -122,20 +122,23 @@ TEST(TurnEnd, ARefillAskedForWhileOneRunsFollowsItAndResetsTheMarks) {
     EXPECT_TRUE(IsAtRest(control));
 }
 
-TEST(TurnEnd, ARefillAskedForWhileAQuietPassIsDueStartsOnceItHasRun) {
+TEST(TurnEnd, AQuietPassThatOutlastsTheHandOverStillLetsTheTurnEnd) {
     TextBoard level{"1 2 1",  //
                     "3 1 4",  //
                     "5 6 2"};
     GameControl& control = level.Control();
     control.ControlTouch = false;
-    // A combination's inner pass hands over to nothing, so the refill noted meanwhile must follow it.
-    control.DoClearAfter(0.3, false);
-    control.gameDown->FillBox();
+    control.fillWaiting = false;
+    control.board.m_moveNum = 0;
+    // A combination's inner pass hands over to nothing, and is still due when the last pass hands over.
+    control.DoClearAfter(0.5, false);
+    control.DoClear(true);
+    level.Wait(0.3);
     EXPECT_TRUE(control.fillWaiting);
     EXPECT_TRUE(control.fillDownEnd);
+    // It takes the refill up, and the end of that one offers the revive.
     level.Settle();
-    EXPECT_TRUE(IsAtRest(control));
-    EXPECT_FALSE(control.fillWaiting);
+    EXPECT_TRUE(level.IsOpen("Prefabs/FuhuoLayer"));
 }
 
 TEST(TurnEnd, AFallThatEndsDuringAColourClearDecidesAfterIt) {
@@ -143,10 +146,14 @@ TEST(TurnEnd, AFallThatEndsDuringAColourClearDecidesAfterIt) {
                     "2 2 3",  //
                     "1 1 1"};
     GameControl& control = level.Control();
+    control.fillWaiting = false;
     PlayTurn(level, {{1, 0}, {1, 1}});
     level.WaitUntil([&] { return !control.fillDownEnd; }, 2);
     control.doingColor = true;
     level.WaitUntil([&] { return control.fillDownEnd; }, 2);
+    // Nothing is decided: the fall asks for the refill that will decide.
+    EXPECT_TRUE(control.fillWaiting);
+    EXPECT_FALSE(control.gameFinish->m_isExchange);
     level.Wait(1);
     EXPECT_FALSE(control.ControlTouch);
     // The end of the colour clear takes up the refill, whose own end then decides the turn.

@@ -62,6 +62,8 @@ void ToolPanelCtrl::OnStart() {
 }
 
 void ToolPanelCtrl::ShowPanel(int i, const NodeRef& button) {
+    // An armed tool's card takes the place of a locked tool's, and stays until the tool is used.
+    isShow = false;
     toolBg = button;
     SlideIn(i, kDimmed);
     detailText->SetText(Translate(Entry(detailStr, i)));
