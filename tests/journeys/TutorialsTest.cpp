@@ -192,6 +192,27 @@ TEST_F(TutorialStep, OfTheMeterStartsTheFlyerOnTheTapAndThenOffersTheBoosters) {
     EXPECT_FALSE(IsShownText());
 }
 
+TEST_F(TutorialStep, OfAToolNoneIsLeftOfGoesOnOnceTheToolIsBought) {
+    Wallet().toolNums = {3, 3, 3, 0, 3, 3, 3};
+    Wallet().diamond = 1000;
+    GameControl& control = Enter(12);
+    Wait(1);
+    Tap("guide(Clone)/tool0");
+    ASSERT_TRUE(IsOpen("Prefabs/PropLayer"));
+    Tap("buyOne");
+    // The bought hammer is picked up, the step with the crate shows, and the button is back on the tool bar.
+    WaitUntil([&] {
+        return TextOf("guide(Clone)/guideNode/guideTxt") == "Now tap this crate. Tools don't cost a move!";
+    });
+    EXPECT_EQ(control.m_toolIndex, 0);
+    EXPECT_EQ(control.gameGuide->StepNum(), 2);
+    EXPECT_FALSE(IsShown("guide(Clone)/tool0"));
+    Tap(boardsight::CellPoint({4, 3}));
+    WaitUntil([] { return boardsight::IsAtRest(); });
+    EXPECT_TRUE(Single().gruide_tool_12);
+    EXPECT_EQ(Wallet().toolNums[3], 1);
+}
+
 std::string LevelName(const testing::TestParamInfo<int>& info) {
     return fmt::format("Level{}", info.param);
 }
