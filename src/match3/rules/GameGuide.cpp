@@ -60,7 +60,7 @@ bool GameGuide::ShowGuide() {
                 return false;
             if (gameControl.m_energyImage)
                 gameControl.m_energyImage->fill = 1;
-            ShowGrade_2([&control = gameControl] { control.gameClear->FlyEnergy(); });
+            ShowGrade_2(gameControl.WhileAlive([&control = gameControl] { control.gameClear->FlyEnergy(); }));
             return true;
         }
         if (stepNum == 1)
@@ -93,10 +93,10 @@ bool GameGuide::ShowGuide() {
         ShowGrade_1();
         if (gradeTip) {
             gradeTip->GetNode().BringToFront();
-            gradeTip->SetAction([&control = gameControl] {
+            gradeTip->SetAction(gameControl.WhileAlive([&control = gameControl] {
                 control.ControlTouch = true;
                 control.gameTool->InitBringBoost();
-            });
+            }));
         }
         gameControl.GuideSwitch = false;
         return true;
@@ -141,7 +141,7 @@ bool GameGuide::ShowBlockerStep() {
         ShowGrade_1();
         if (gradeTip) {
             gradeTip->GetNode().BringToFront();
-            gradeTip->SetAction([this] { ShowGuide(); });
+            gradeTip->SetAction(gameControl.WhileAlive([this] { ShowGuide(); }));
         }
         gameControl.GuideSwitch = false;
         return true;
