@@ -81,8 +81,12 @@ bool GameGuide::ShowGuide() {
         return ShowToolStep(lesson.toolIndex);
     }
     if (IsOneOf(curLevel, kBlockerLessons)) {
-        if (stepNum == 0)
-            return getConfig() && (ShowGrade_1(), true);
+        if (stepNum == 0) {
+            if (!getConfig())
+                return false;
+            ShowGrade_1();
+            return true;
+        }
         if (stepNum == 1)
             OfferBoosters(2);
         return false;
