@@ -22,6 +22,7 @@ namespace hearthside {
 class BaseBox;
 class MapGround;
 class TargetLayer;
+class ToolPanelCtrl;
 
 /// The level scene's controller: it starts the level, owns the board model and the eight rule objects
 /// that play it, and holds the scene's layers and panels that they show their work on. Its operations
@@ -88,7 +89,7 @@ public:
     Ref<Image> m_timeFlyObj;
     Sprite twoFlySp;
     Ref<TargetLayer> m_targetLayer;
-    /// The start board has been checked for a move.
+    /// The start board has been checked for a move once its goals were shown.
     bool m_isStartChecked = false;
     /// From the level start until its hand-over, the end of a turn leaves input shut, so that the start
     /// board's shuffle and the pre-level gifts play out first.
@@ -114,6 +115,9 @@ public:
     bool InitMap();
     /// Builds the board of a level that has passed the check.
     void InitMap(const MapData& map);
+    /// A board built without a move is reshuffled in place before anyone sees it: into an order with a
+    /// move and no match, or failing that back as planned with one plain piece a flying clear.
+    void ShuffleStartBoard();
     void InitAdapt();
     /// Fills the goal panel and the goal counters.
     void InitTarget(const std::vector<Target>& targets);
@@ -188,6 +192,11 @@ public:
     int m_clearsDue = 0;
 
 private:
+    /// Arms tool `index` and shows its panel; a tutorial step that waits for the button goes on.
+    void ArmTool(int index);
+    /// The tool's animation at `at` in the effect layer, playing `clip` (the hammer's by default).
+    Ref<Node> ToolAnimation(Vec2 at, float scale, std::string_view clip);
+
     /// The piece pass's clearing of one plain piece; the wait that its time bombs ask for.
     double ClearPiece(BaseBox& piece);
     /// The counting of a piece that becomes a special; the wait that its time bombs ask for.
@@ -253,6 +262,19 @@ public:
 
     // ---- Boosters, tools and the tutorial ----
 
+    /// The four tool buttons of the tool bar, their looks (entry 1 is the locked one) and their corner
+    /// badges (by `ToolBadge`).
+    std::vector<Ref<Image>> toolBtns;
+    std::vector<Sprite> toolBgSp;
+    std::vector<Sprite> addSp;
+    Ref<ToolPanelCtrl> m_toolPanel;
+    /// The tool whose purchase popup is open.
+    int m_clickToolIndex = -1;
+
+    /// Bound to the tool buttons: arms or disarms a tool, or offers to buy it.
+    void OnToolClick(int index);
+    /// After a purchase: the bought tool is armed.
+    void BuyCallBack();
     /// Refreshes the tool bar after a reward.
     void OnGetReward(const RewardDict& reward);
     /// Uses the armed tool on the cell.
@@ -265,6 +287,7 @@ protected:
     /// Makes the eight rule objects and this the running controller.
     void MakeRules();
     static void DescribeLevelStart(Schema& schema);
+    static void DescribeTools(Schema& schema);
     void OnDestroy() override;
 };
 

@@ -40,6 +40,8 @@ constexpr float kDuckExitDrop = 50;
 constexpr double kRefusalNotice = 2;
 /// How often the level start looks again whether the start board's shuffle is over.
 constexpr double kShuffleCheck = 0.1;
+/// A start board without a move is shuffled in place at most this often before a piece becomes a flyer.
+constexpr int kStartShuffleTries = 50;
 
 constexpr int kCode(Goal goal) {
     return static_cast<int>(goal);
@@ -389,7 +391,44 @@ void GameControl::InitMap(const MapData& map) {
             PlaceInputCell({x, y});
     }
 
+    ShuffleStartBoard();
     InitTarget(map.targets);
+}
+
+void GameControl::ShuffleStartBoard() {
+    if (gameFinish->CheckCanMatch(false))
+        return;
+    std::vector<Ref<BaseBox>> pieces;
+    std::vector<Cell> planned;
+    for (const Cell cell : board.Cells()) {
+        if (gameFinish->CheckNormalBox(cell)) {
+            pieces.push_back(board.Box_Arr[cell]);
+            planned.push_back(cell);
+        }
+    }
+    if (pieces.empty())
+        return;
+    Random& random = App().rulesRandom;
+    const auto isGood = [this] { return gameFinish->CheckCanMatch(false) && !gameMatch->MatchAll(false); };
+    bool found = false;
+    for (int attempt = 0; attempt < kStartShuffleTries && pieces.size() > 1 && !found; ++attempt) {
+        for (std::size_t i = pieces.size() - 1; i > 0; --i) {
+            const auto j = static_cast<std::size_t>(random.Below(static_cast<int>(i + 1)));
+            if (i != j)
+                ChangeBoxWithBox(*pieces[i], *pieces[j]);
+        }
+        found = isGood();
+    }
+    if (!found) {
+        // Back to the plan, which has no match, and a flyer gives the board its move.
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (pieces[i]->GetCell() != planned[i])
+                ChangeBoxWithBox(*pieces[i], planned[i]);
+        }
+        random.Pick(pieces)->SetSpecial(SpecialType::Fly_Clear);
+    }
+    for (const Ref<BaseBox>& piece : pieces)
+        piece->GetNode().SetLocalPosition(GetPoint(piece->GetCell()));
 }
 
 // ---- The goal panel and the goal intro ----
@@ -447,8 +486,8 @@ void GameControl::ShowTarget() {
 }
 
 void GameControl::TargetCallBack() {
-    // A board that starts without a move is shuffled as a dead board is, once its goals have been shown;
-    // the tutorial and the boosters wait until that has settled.
+    // The build has given the board a move unless it had no plain piece to shuffle; such a board goes the
+    // way of a dead board once its goals have been shown, and the tutorial and the boosters wait for it.
     if (!m_isStartChecked) {
         m_isStartChecked = true;
         if (!gameFinish->CheckCanMatch(false))

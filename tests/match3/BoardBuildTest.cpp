@@ -118,6 +118,24 @@ TEST(BoardBuild, PlacesEveryKindOfPieceAndBlockerFromTheFile) {
     EXPECT_TRUE(level.Control().VerifyTarget());
 }
 
+TEST(BoardBuild, ShufflesABoardWithoutAMoveBeforeItShows) {
+    // No swap matches here, but three 1s and two 2s can be ordered so that one does.
+    TextBoard level{"1 2 1 2 1"};
+    GameControl& control = level.Control();
+    EXPECT_TRUE(control.gameFinish->CheckCanMatch(false));
+    EXPECT_FALSE(control.gameMatch->MatchAll(false));
+    std::string colours;
+    for (const Cell cell : control.board.Cells()) {
+        colours += std::to_string(static_cast<int>(level.TypeAt(cell)));
+        EXPECT_EQ(level.Box(cell)->GetNode().LocalPosition(), control.GetPoint(cell));
+    }
+    std::ranges::sort(colours);
+    EXPECT_EQ(colours, "11122");
+    // Nobody saw it: no banner of a dead board, no shuffle.
+    EXPECT_THAT(level.Sounds(), testing::Not(testing::Contains("m_exchange")));
+    EXPECT_EQ(level.Board().m_moveNum, 20);
+}
+
 TEST(BoardBuild, ShowsOneGoalInTheMiddleOfThePanel) {
     TextBoard level{"* * *"};
     GameControl& control = level.Control();

@@ -231,6 +231,19 @@ TEST_F(CombosTest, FlyersLookForTheGoalsBlockers) {
     EXPECT_NE(*target, (Cell{0, 0}));
 }
 
+TEST_F(CombosTest, AHitSoupIsAimedAtWhileItKeepsTwoCoversOrMore) {
+    Draw({"1 2 3", "2 3 1"});
+    for (const Cell cell : {Cell{0, 0}, Cell{1, 0}, Cell{2, 0}}) {
+        Piece(cell)->InitSoup(cell);
+        control->board.ObsStatus_Arr[cell] = ObstacleHit::Hit;
+    }
+    Piece({0, 0})->rubberLv = 1;
+    Piece({1, 0})->rubberLv = 2;
+    Piece({2, 0})->rubberLv = 3;
+    control->board.ObsStatus_Arr[{2, 0}] = ObstacleHit::NotHit;
+    EXPECT_EQ(Clear().SearchTarget(Goal::Soup), (std::vector<Cell>{{1, 0}, {2, 0}}));
+}
+
 TEST_F(CombosTest, AFullMeterLaunchesOneFlyerOrTwoWithTheGoldPass) {
     Draw({"1 2 3", "2 3 1", "3 1 2"});
     Goals({{Goal::Colour1, 3}});
@@ -250,6 +263,20 @@ TEST_F(CombosTest, AFullMeterLaunchesOneFlyerOrTwoWithTheGoldPass) {
     WaitUntil([&] { return control->m_flyCount == 0; }, 5);
     Wait(1);
     EXPECT_FALSE(control->m_energyFull);
+}
+
+TEST_F(CombosTest, AnEnergyFlyerTakesLongerTheFurtherRightItsTarget) {
+    // The one piece of the goal's colour stands in the fifth column: the flight lasts 0.8 + 0.04 x 4 s,
+    // after the meter's fill of 0.2 s and the flyer's growth of 0.2 s.
+    Draw({"2 4 2 4 1", "4 2 4 2 4"});
+    Goals({{Goal::Colour1, 1}});
+    control->m_energy = 970;
+    ASSERT_TRUE(control->DoFlyEnergy());
+    Wait(1.32);
+    EXPECT_EQ(control->m_flyCount, 1);
+    Wait(0.08);
+    EXPECT_EQ(control->m_flyCount, 0);
+    Wait(1);
 }
 
 }  // namespace

@@ -18,12 +18,13 @@ namespace hearthside {
 ///
 /// Rows are drawn top first, one word for each cell:
 ///
-/// | word | cell |
-/// |---|---|
-/// | `1` to `8` | a piece of that type (7 a ball, 8 a bottle) |
-/// | `R`, `C`, `A`, `O`, `F` | a row, column, area, colour or flying clear; a type before it is kept in the
-/// file | | `?` | a piece from the colour bag | | `_` | a playable cell that starts empty | | `.` | a hole
-/// that pieces fall through; `#` one that cuts the supply; `^` one above a spawn point |
+/// - `1` to `8`: a piece of that type (7 a ball, 8 a bottle).
+/// - `R`, `C`, `A`, `O`, `F`: a row, column, area, colour or flying clear; `1R` and the like keep the type
+///   before the letter in the file.
+/// - `?`: a piece from the colour bag.
+/// - `*`: a cell that the board build gives a start colour of its own.
+/// - `_`: a playable cell that starts empty.
+/// - `.`: a hole that pieces fall through; `#` one that cuts the supply; `^` one above a spawn point.
 ///
 /// The level has colours 1 to 6, 20 moves and a goal of 99 pieces of colour 1, unless `edit` says
 /// otherwise; it can also place blockers. The level is entered through the real scene, and input then

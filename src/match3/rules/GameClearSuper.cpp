@@ -395,13 +395,13 @@ void GameClear::FlyEnergy() {
         SetActive(gameControl.m_timeFlyObj, false);
     gameControl.ResetEnergy();
 
-    const double seconds = 0.8 + 0.04 * target.y;
+    const double seconds = 0.8 + 0.04 * target.x;
     Tween flight = Wait(0.2 + seconds);
     if (flyer) {
         const Curve curve{launch + Vec2{-200, -100},
-                          launch + Vec2{50, 40.0F * static_cast<float>(target.x) + 200},
+                          launch + Vec2{50, 40.0F * static_cast<float>(target.y) + 200},
                           gameControl.GetPoint(target)};
-        gameControl.Play(RotateBy(flyer, -1476.0F - 50.0F * static_cast<float>(target.y), 2));
+        gameControl.Play(RotateBy(flyer, -1476.0F - 50.0F * static_cast<float>(target.x), 2));
         flight = Together(
             Sequence(ScaleTo(flyer, 2, 0.2), Follow(flyer, curve, seconds).EasedAsAWhole(Ease::InSine)),
             Sequence(Wait(0.6), ScaleTo(flyer, 1.5, seconds - 0.6)));
@@ -526,7 +526,7 @@ std::vector<Cell> GameClear::SearchTarget(Goal target) {
             case Goal::Grass: take = free && playable && !board.GrassBg_Arr[cell]; break;
             case Goal::Ball: take = free && box && kind == PieceKind::Ball; break;
             case Goal::Soup:
-                take = box && kind == PieceKind::Soup && (notHit(cell) || box->m_level >= 2);
+                take = box && kind == PieceKind::Soup && (notHit(cell) || box->rubberLv >= 2);
                 break;
             case Goal::Cake:
             case Goal::Cloth: {
