@@ -78,6 +78,7 @@ bool HomePanel::GetRoomId(int room) {
 
 void HomePanel::OnCreate() {
     config = GameConfig::Instance().GetLevelConfig();
+    m_roomsX = houseScroll->GetNode().anchoredPosition.x;
     selectLevel = Progress().selectLevel;
     selectRoom = Progress().selectRoom;
     holidayLevelData = LoadConfig<LevelData>("FestivalRoom/FestivalDataConfig");
@@ -112,12 +113,8 @@ void HomePanel::OnStart() {
 }
 
 void HomePanel::InitAdapt() {
-    if (!Utils::IsWide())
-        return;
-    const float f = Utils::WideFactor();
-    Utils::FitWide({houseScroll->GetNode(), levelScroll->GetNode(), btn_Enter->GetNode()});
-    const Vec2 size = houseScroll->GetNode().Size();
-    houseScroll->GetNode().SetSize({size.x / f, size.y});
+    // The framed panel is taller than a wide screen, so it shrinks as a whole, as popups do.
+    Utils::FitWide({m_bg->GetNode()});
 }
 
 void HomePanel::InitLevel() {
@@ -255,8 +252,15 @@ void HomePanel::UpdateLevel() {
     SelectCard(selectRoom);
 }
 
+void HomePanel::CentreRooms(bool isCentred) {
+    // Without the chapter list beside them, the rooms take the middle of the panel.
+    for (Node* node : {&houseScroll->GetNode(), &btn_Enter->GetNode()})
+        node->anchoredPosition.x = isCentred ? 0 : m_roomsX;
+}
+
 void HomePanel::ShowDesignPage() {
     isHolidayPage = false;
+    CentreRooms(false);
     m_bg->sprite = designyBgSp;
     levelScroll->GetNode().SetActive(true);
     houseScroll->GetNode().SetActive(true);
@@ -265,6 +269,7 @@ void HomePanel::ShowDesignPage() {
 
 void HomePanel::ShowHolidayPage() {
     isHolidayPage = true;
+    CentreRooms(true);
     m_bg->sprite = holidayBgSp;
     levelScroll->GetNode().SetActive(false);
     lockObj->GetNode().SetActive(false);

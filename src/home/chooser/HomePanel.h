@@ -43,6 +43,7 @@ private:
     void OnEnterClick();
     void OnLevelChanged(int level);
     void UpdateLevel();
+    void CentreRooms(bool isCentred);
     void ShowDesignPage();
     void ShowHolidayPage();
     void ScrollToHouse(int room);
@@ -75,6 +76,8 @@ private:
     int selectRoom = 0;
     bool jumping = false;
     bool isHolidayPage = false;
+    /// Where the carousel and the enter button stand beside the chapter list.
+    float m_roomsX = 0;
 };
 
 }  // namespace hearthside
