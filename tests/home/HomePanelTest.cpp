@@ -5,9 +5,6 @@
 namespace hearthside {
 namespace {
 
-using testing::Contains;
-using testing::HasSubstr;
-using testing::Not;
 
 constexpr std::string_view kPanel = "Prefabs/HomePanel";
 
