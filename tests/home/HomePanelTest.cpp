@@ -5,7 +5,6 @@
 namespace hearthside {
 namespace {
 
-
 constexpr std::string_view kPanel = "Prefabs/HomePanel";
 
 RoomData RoomWith(int steps, int bought, int roomId = 0) {
