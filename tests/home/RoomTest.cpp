@@ -135,5 +135,23 @@ TEST_F(RoomTest, ThumbnailsKeepTheirStylesWhenTheStepHasNoThumbnailPictures) {
     EXPECT_EQ(Record("Sofa").selectIndex, 2);
 }
 
+TEST_F(RoomTest, AStyleBehindAVideoIsStoredOnceTheVideoIsWatched) {
+    OpenHome(0, {"Curtains"});
+    Tap(Item("curtains"));
+    // The curtains' third style, the last thumbnail, waits for a video.
+    Tap("selectBar/tog_Selection(Clone)");
+    WaitFor("SelectPanel(Clone)/btn_OK");
+    Tap("SelectPanel(Clone)/btn_OK");
+    EXPECT_EQ(Record("Curtains").selectIndex, 0);
+    WaitFor("VideoFixture(Clone)/bg/video");
+    Reports();
+    Tap("VideoFixture(Clone)/bg/video");
+    WatchAd();
+    WaitUntil([&] { return !IsOpen("Prefabs/SelectPanel"); });
+    EXPECT_EQ(Record("Curtains").selectIndex, 2);
+    EXPECT_TRUE(Record("Curtains").watchVideo);
+    EXPECT_THAT(ReportNames("vendor"), testing::Contains("design_ad_get"));
+}
+
 }  // namespace
 }  // namespace hearthside

@@ -8,6 +8,7 @@
 #include "framework/sound/AudioManager.h"
 #include "framework/ui/Utils.h"
 #include "home/room/RoomRecords.h"
+#include "popups/video/VideoFixture.h"
 #include "services/analytics/VendorAnalyticsSdk.h"
 
 namespace hearthside {
@@ -129,7 +130,9 @@ void SelectPanel::OnOKClick() {
 
 void SelectPanel::OfferVideo() {
     PlayButtonSound();
-    Instantiate("Prefabs/VideoFixture", Canvas());
+    Instantiate<VideoFixture>("Prefabs/VideoFixture", Canvas())->SetAction(WhileAlive([this] {
+        VideoSuccess();
+    }));
 }
 
 void SelectPanel::OfferHolidayStyle() {
