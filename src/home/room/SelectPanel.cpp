@@ -151,6 +151,7 @@ void SelectPanel::VideoSuccess() {
 
 void SelectPanel::Confirm() {
     PlaySound("ui_fixture_change");
+    m_current->image->colour = kWhite;
     Node& item = m_current->GetNode();
     Instantiate("lizi/particles", item.Parent())->SetLocalPosition(item.LocalPosition() - Vec2{0, 50});
 
@@ -197,6 +198,7 @@ void SelectPanel::OnPointerClick(const PointerEvent&) {
     if (!StepObj::IsTouchFree() || IsFromBuyPanel())
         return;
     PlaySound("button3");
+    m_current->image->colour = kWhite;
     m_current->ShowStyle(m_record.selectIndex);
     Close();
 }
