@@ -50,8 +50,8 @@ const std::set<std::string> kNotYetMade = {
     "FestivalRoom/prefab2/MoreBear",
     "FestivalRoom/prefab2/libao1",
     "FestivalRoom/prefab2/libao2",
-    "Prefabs/HomePanel",
     "Season/BuyGoldPass",
+    "Season/Season",
 };
 
 class Content : public GameTest {

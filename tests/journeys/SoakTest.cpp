@@ -13,7 +13,7 @@ using testing::IsEmpty;
 TEST(Soak, RandomBoardsKeepTheirInvariants) {
     Harness harness;
     Soak soak(harness, 7);
-    constexpr int kGames = 4;
+    constexpr int kGames = 30;
     for (int i = 0; i < kGames; ++i)
         soak.PlayGame();
     EXPECT_THAT(soak.Faults(), IsEmpty());

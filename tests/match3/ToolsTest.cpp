@@ -189,6 +189,7 @@ TEST_F(Tools, TappingTheArmedToolAgainDisarmsItWithoutACharge) {
 
 TEST_F(Tools, ALockedToolSaysFromWhichLevelItWorksUntilTheNextReleaseOrTwoSeconds) {
     Wallet().toolNums = {0, 0, 0, 1, 1, 1, 1};
+    Single().gruide_tool_12 = true;
     GameControl& level = Play(12);
     EXPECT_EQ(TextOf("tool0/Text"), "1");
     EXPECT_FALSE(IsShown("tool1/icon"));
@@ -219,7 +220,10 @@ TEST_F(Tools, ALockedToolSaysFromWhichLevelItWorksUntilTheNextReleaseOrTwoSecond
 TEST_F(Tools, TheMeterIsLockedUpToLevelSevenAndEveryToolUpToTwelve) {
     for (const auto& [number, isLocked] : {std::pair{7, true}, {8, false}}) {
         SCOPED_TRACE(number);
-        Play(number);
+        // Both levels teach something, and the meter's lesson holds input: the level is only entered.
+        WriteLevel(number);
+        LoadScene("game");
+        WaitUntil([] { return static_cast<bool>(boardsight::Control()); });
         EXPECT_EQ(IsShown("m_targetBg/lock"), isLocked);
         for (int tool = 0; tool < 4; ++tool)
             EXPECT_FALSE(IsShown(fmt::format("tool{}/icon", tool)));

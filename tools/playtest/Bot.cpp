@@ -11,6 +11,9 @@ namespace {
 
 /// How long the board may take to come to rest after a move, in game seconds.
 constexpr double kPatienceSeconds = 120;
+/// A tutorial message that waits for a tap shows its prompt, and takes the tap anywhere on its panel.
+constexpr std::string_view kTutorialTapPrompt = "guide(Clone)/guideNode/tapObject";
+constexpr std::string_view kTutorialPanel = "guide(Clone)/panel";
 /// A level that has not ended after this many moves is stuck.
 constexpr int kMostTurns = 1000;
 /// What one unit of a goal is worth to the bot beside any other cleared piece.
@@ -150,21 +153,30 @@ Bot::Result Bot::Play() {
     Result result;
     while (true) {
         bool ready = false;
+        bool tutorialWaits = false;
         m_harness.WaitUntil(
             [&] {
                 if (Outcome(m_harness) != "playing")
                     return true;
+                // A tutorial message waits for a tap, and may hold the board's input until it has one.
+                tutorialWaits = m_harness.IsShown(kTutorialTapPrompt) && m_harness.CanTap(kTutorialPanel);
                 const Ref<GameControl> control = boardsight::Control();
                 ready = control && AtRest(*control);
-                return ready;
+                return ready || tutorialWaits;
             },
             kPatienceSeconds);
         result.outcome = Outcome(m_harness);
         if (result.outcome != "playing")
             break;
+        if (tutorialWaits) {
+            m_harness.Tap(kTutorialPanel);
+            continue;
+        }
         if (result.turns >= kMostTurns)
             throw HarnessError("the level has not ended after {} moves", result.turns);
         const Ref<GameControl> control = boardsight::Control();
+        if (control->GuideSwitch && TakeToolLesson(*control))
+            continue;
         const std::vector<BotMove> moves = Look(*control).Moves(control->GuideSwitch);
         bool made = false;
         for (const BotMove& move : moves) {
@@ -179,6 +191,26 @@ Bot::Result Bot::Play() {
     }
     result.seconds = App().GameTime().Now() - start;
     return result;
+}
+
+bool Bot::TakeToolLesson(const GameControl& control) {
+    for (std::size_t i = 0; i < control.toolBtns.size(); ++i) {
+        const std::string button = fmt::format("guide(Clone)/tool{}", i);
+        if (m_harness.CanTap(button)) {
+            m_harness.Tap(button);
+            return true;
+        }
+    }
+    if (control.m_toolIndex < 0)
+        return false;
+    for (const Cell cell : control.board.Cells()) {
+        if (control.board.Guide_Arr[cell] == 1) {
+            m_harness.Tap(boardsight::CellPoint(cell));
+            m_harness.WaitUntil([&] { return !control.GuideSwitch; }, 5);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Bot::Make(const GameControl& control, const BotMove& move) {
