@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "match3/GameControl.h"
+#include "match3/rules/GameGuide.h"
 #include "match3/views/BaseBox.h"
 #include "match3/views/Obstacle.h"
 #include "playtest/BoardSight.h"
@@ -159,8 +160,10 @@ Bot::Result Bot::Play() {
                 if (Outcome(m_harness) != "playing")
                     return true;
                 // A tutorial message waits for a tap, and may hold the board's input until it has one.
-                tutorialWaits = m_harness.IsShown(kTutorialTapPrompt) && m_harness.CanTap(kTutorialPanel);
+                // Looking for it walks the whole screen, so only once the level has shown a tutorial step.
                 const Ref<GameControl> control = boardsight::Control();
+                tutorialWaits = control && control->gameGuide && control->gameGuide->StepNum() > 0 &&
+                                m_harness.IsShown(kTutorialTapPrompt) && m_harness.CanTap(kTutorialPanel);
                 ready = control && AtRest(*control);
                 return ready || tutorialWaits;
             },
