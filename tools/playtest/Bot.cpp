@@ -15,6 +15,7 @@ constexpr double kPatienceSeconds = 120;
 /// A tutorial message that waits for a tap shows its prompt, and takes the tap anywhere on its panel.
 constexpr std::string_view kTutorialTapPrompt = "guide(Clone)/guideNode/tapObject";
 constexpr std::string_view kTutorialPanel = "guide(Clone)/panel";
+constexpr int kFramesBetweenLooks = 6;
 /// A level that has not ended after this many moves is stuck.
 constexpr int kMostTurns = 1000;
 /// What one unit of a goal is worth to the bot beside any other cleared piece.
@@ -65,6 +66,17 @@ std::optional<Goal> HitGoalOf(const BaseBox& box) {
         return box.m_type == PieceType::Bottle ? std::optional(Goal::Bottle) : std::nullopt;
     default: return std::nullopt;
     }
+}
+
+/// Nothing on the board moves, whether or not it takes input.
+bool IsStill(const GameControl& control) {
+    if (!control.fillDownEnd || control.m_flyCount > 0)
+        return false;
+    for (const Cell cell : control.board.Cells()) {
+        if (const Ref<BaseBox> box = control.board.Box_Arr[cell]; box && box->m_moving)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -123,13 +135,7 @@ BotPlanner Bot::Look(const GameControl& control) {
 }
 
 bool Bot::AtRest(const GameControl& control) {
-    if (!control.ControlTouch || !control.fillDownEnd || control.m_flyCount > 0)
-        return false;
-    for (const Cell cell : control.board.Cells()) {
-        if (const Ref<BaseBox> box = control.board.Box_Arr[cell]; box && box->m_moving)
-            return false;
-    }
-    return true;
+    return control.ControlTouch && IsStill(control);
 }
 
 std::string Bot::Outcome(Harness& harness) {
@@ -155,16 +161,21 @@ Bot::Result Bot::Play() {
     while (true) {
         bool ready = false;
         bool tutorialWaits = false;
+        int stillFrames = 0;
         m_harness.WaitUntil(
             [&] {
                 if (Outcome(m_harness) != "playing")
                     return true;
-                // A tutorial message waits for a tap, and may hold the board's input until it has one.
-                // Looking for it walks the whole screen, so only once the level has shown a tutorial step.
+                // A tutorial message waits for a tap on a still board, and may hold the board's input until
+                // it has one. Looking for it walks the whole screen, so only then, once the level has shown
+                // a tutorial step, and while input stays off only every few frames.
                 const Ref<GameControl> control = boardsight::Control();
-                tutorialWaits = control && control->gameGuide && control->gameGuide->StepNum() > 0 &&
-                                m_harness.IsShown(kTutorialTapPrompt) && m_harness.CanTap(kTutorialPanel);
-                ready = control && AtRest(*control);
+                const bool still = control && IsStill(*control);
+                ready = still && control->ControlTouch;
+                const bool looks = still && control->gameGuide && control->gameGuide->StepNum() > 0 &&
+                                   (ready || ++stillFrames % kFramesBetweenLooks == 0);
+                tutorialWaits =
+                    looks && m_harness.IsShown(kTutorialTapPrompt) && m_harness.CanTap(kTutorialPanel);
                 return ready || tutorialWaits;
             },
             kPatienceSeconds);
