@@ -47,7 +47,6 @@ std::vector<Literal> LiteralsInTheCode() {
 /// Screens that the code opens by path and that are not yet drawn. Each is taken off once it exists,
 /// which the check below enforces, so the list only shrinks.
 const std::set<std::string> kNotYetMade = {
-    "Season/Season",
 };
 
 class Content : public GameTest {
