@@ -118,6 +118,8 @@ void SeasonLayer::InitUi() {
         if (m_passExp < m_curExp) {
             m_imgLv->sprite = m_spIcon2;
         } else {
+            // Over everything, the close button too.
+            m_panel->BringToFront();
             m_panel->SetActive(true);
             After(0.6, [this] { DoExpLv(); });
         }
