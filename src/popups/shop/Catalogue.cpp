@@ -46,9 +46,6 @@ const StoreProduct kCatalogue[] = {
     {"second1", "pack_second1", 1.99F, kKeepsAds, BeforeReward, OfferRow(5)},
     {"second2", "pack_second2", 9.99F, kRemovesAds, BeforeReward, OfferRow(6)},
 
-    // It gives whatever the reserve holds.
-    {"gold_reserve", "reserve_title", 2.99F, kKeepsAds, None},
-
     // The season's gold pass and the holiday room's style report themselves, and give what no reward
     // popup shows.
     {"gold_pass", "pass_gold", 5.99F, kKeepsAds, None},
@@ -71,6 +68,9 @@ const StoreProduct kCatalogue[] = {
      {{BringBomb, 10}, {Hammer, 10}, {Bomb, 10}, {Pinwheel, 10}, {Diamond, 500}}},
     {"bear_coins1", "bear_coins1", 1.99F, kKeepsAds, None, {}, {{FestivalCoin, 280}}},
     {"bear_coins2", "bear_coins2", 4.99F, kKeepsAds, None, {}, {{FestivalCoin, 280}}},
+
+    // It gives whatever the reserve holds.
+    {"gold_reserve", "reserve_title", 2.99F, kKeepsAds, None},
 };
 
 }  // namespace
