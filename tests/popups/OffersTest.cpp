@@ -1,4 +1,6 @@
 #include "engine/Application.h"
+#include "framework/config/LoadConfig.h"
+#include "framework/config/ShopConfig.h"
 #include "framework/save/SaveManager.h"
 #include "support/GameTest.h"
 
@@ -149,6 +151,48 @@ TEST_F(Offers, TheShopOffersFreeDiamondsOnClosingFromLevelFive) {
         EXPECT_EQ(IsOpen("Prefabs/VideoCoin"), level == 5);
     }
     EXPECT_THAT(Texts(), Contains(HasSubstr("0/5")));
+}
+
+TEST_F(Offers, EachAuthoredPackHoldsAFewDistinctGrantsAndDearerOnesHoldMore) {
+    struct Case {
+        std::string asset;
+        std::size_t rows;
+        /// Rows from the cheapest to the dearest. The second chance's two packs are alternatives, not steps.
+        std::vector<std::vector<int>> series;
+    };
+    for (const auto& [asset, rows, series] : {
+             Case{"reward/ShopConfig", 11, {{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9, 10}}},
+             Case{"PackSell/PackConfig", 7, {{3, 1, 2, 0, 4}}},
+             Case{"reward/DailyPack", 4, {{0, 1, 2, 3}}},
+         }) {
+        SCOPED_TRACE(asset);
+        const ShopConfig config = LoadConfig<ShopConfig>(asset);
+        ASSERT_EQ(config.shopList.size(), rows);
+        for (const RewardConfig& pack : config.shopList) {
+            SCOPED_TRACE(pack.ids);
+            EXPECT_EQ(ToRewardDict(pack.dict).size(), pack.dict.size());
+            EXPECT_LE(pack.dict.size(), 9U);
+            for (const RewardStep& step : pack.dict) {
+                EXPECT_GE(step.type, RewardType::BringBomb);
+                EXPECT_LT(step.type, RewardType::Gold);
+                EXPECT_GT(step.num, 0);
+            }
+        }
+        for (const std::vector<int>& dearer : series) {
+            for (std::size_t i = 1; i < dearer.size(); ++i) {
+                const RewardDict cheap = ToRewardDict(config.shopList.at(dearer[i - 1]).dict);
+                const RewardDict dear = ToRewardDict(config.shopList.at(dearer[i]).dict);
+                const auto amountIn = [](const RewardDict& pack, RewardCode code) {
+                    const float* amount = pack.Find(code);
+                    return amount ? *amount : 0;
+                };
+                EXPECT_LT(amountIn(cheap, RewardCode::Diamond), amountIn(dear, RewardCode::Diamond))
+                    << dearer[i];
+                for (const auto& [code, amount] : cheap)
+                    EXPECT_LE(amount, amountIn(dear, code)) << dearer[i];
+            }
+        }
+    }
 }
 
 }  // namespace
