@@ -1,8 +1,10 @@
 #include "engine/Application.h"
+#include "engine/widgets/Image.h"
 #include "framework/core/Global.h"
 #include "framework/save/SaveManager.h"
 #include "framework/ui/UIManager.h"
 #include "popups/season/PassItem.h"
+#include "popups/season/SeasonPass.h"
 #include "support/GameTest.h"
 
 namespace hearthside {
@@ -116,6 +118,26 @@ TEST_F(SeasonLayerTest, TheGuideAndTheHowToPageGiveTheTrackBack) {
         EXPECT_FALSE(IsShown("Season(Clone)/bg"));
         Tap(button == std::string_view("btnGoldPass") ? "howto(Clone)/bg/close" : "guide(Clone)");
         EXPECT_TRUE(IsShown("Season(Clone)/bg"));
+    }
+}
+
+TEST_F(SeasonLayerTest, AWinShowsItsMedalAndOpensTheTrackWhenItPaysForALevel) {
+    Node& bar = Canvas().AddChild("bar");
+    Node& button = bar.AddChild("btn_Pass");
+    Globals().playNext = true;
+    // Level 1 costs 3; after two misses a win brings 1.
+    for (const int held : {2, 3}) {
+        Single().passPlayCount = 2;
+        Single().passExp = held;
+        Sounds();
+        SeasonPass::CelebrateWin(bar.Add<Image>(), button);
+        EXPECT_EQ(Single().passPlayCount, 0);
+        EXPECT_TRUE(IsShown("btn_Pass/ski_3(Clone)/p1"));
+        Wait(2.1);
+        EXPECT_THAT(Sounds(), ElementsAre("ui_get_jp", "ui_get_jp2"));
+        EXPECT_EQ(IsOpen(kTrack), held == 3);
+        Wait(1);
+        EXPECT_FALSE(IsShown("btn_Pass/ski_3(Clone)"));
     }
 }
 
