@@ -47,6 +47,32 @@ const StoreProduct kCatalogue[] = {
 
     // It gives whatever the reserve holds.
     {"gold_reserve", "reserve_title", 2.99F, kKeepsAds, None},
+
+    // The mini garden's bundles.
+    {"mini_pack1",
+     "mini_pack1",
+     1.99F,
+     kKeepsAds,
+     BeforeReward,
+     std::nullopt,
+     {{RewardCode::Milk, 5},
+      {RewardCode::Diamond, 100},
+      {RewardCode::BringBomb, 1},
+      {RewardCode::UnlimitedLives, 1}}},
+    {"mini_pack2",
+     "mini_pack2",
+     21.99F,
+     kRemovesAds,
+     AfterReward,
+     std::nullopt,
+     {{RewardCode::Milk, 15},
+      {RewardCode::Diamond, 1500},
+      {RewardCode::BringBomb, 4},
+      {RewardCode::BringRocket, 4},
+      {RewardCode::BringColor, 4},
+      {RewardCode::Hammer, 3},
+      {RewardCode::Pinwheel, 3},
+      {RewardCode::UnlimitedLives, 2}}},
 };
 
 }  // namespace
