@@ -1,6 +1,6 @@
 #include "engine/Application.h"
 #include "engine/core/Log.h"
-#include "popups/holiday/SeasonalOffer.h"
+#include "popups/holiday/CountdownOffer.h"
 
 namespace hearthside {
 namespace {
@@ -9,10 +9,10 @@ constexpr std::string_view kBoughtKey = "limited_buy_bear";
 
 /// Festival coins for a player who is short of them in the holiday room. The first product is a bargain
 /// that the offer shows only until it has been bought once; then "bg/Image3" shows the other in its place.
-class BabyPack2 : public SeasonalOffer {
+class BabyPack2 : public CountdownOffer {
 protected:
     void OnStart() override {
-        SeasonalOffer::OnStart();
+        CountdownOffer::OnStart();
         const bool bought = Prefs().Has(kBoughtKey);
         SetActive(Find("bg/Image1"), !bought);
         SetActive(Find("bg/Image2"), !bought);

@@ -3,19 +3,22 @@
 #include "framework/language/LanguageMgr.h"
 #include "framework/sound/AudioManager.h"
 #include "popups/HomeScreen.h"
-#include "popups/holiday/SeasonalOffer.h"
+#include "popups/holiday/CountdownOffer.h"
 
 namespace hearthside {
 namespace {
 
 constexpr std::string_view kBoughtKey = "buy_festival_room2";
+constexpr int kEndDay = 365;
 
 /// Sells the holiday room's own style, and shows it off: the offer's "show" is a preview of the room,
 /// which a tap puts away again. What it gives is a flag that the side bar and the style bar read.
-class HalloweenPack : public SeasonalOffer {
+class HalloweenPack : public CountdownOffer {
 public:
+    HalloweenPack() : CountdownOffer(kEndDay) {}
+
     static void Describe(Schema& schema) {
-        SeasonalOffer::Describe(schema);
+        CountdownOffer::Describe(schema);
         schema.Handler("OnLookClick", &HalloweenPack::OnLookClick);
         schema.Handler("OnShowClick", &HalloweenPack::OnShowClick);
     }

@@ -3,14 +3,14 @@
 #include "framework/sound/AudioManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/Utils.h"
-#include "popups/holiday/SeasonalOffer.h"
+#include "popups/holiday/CountdownOffer.h"
 
 namespace hearthside {
 namespace {
 
 /// The holiday room's small pack, offered by the popup queue as the room's steps are bought. Its
 /// event ends with the year.
-class HalloweenPackSmall : public SeasonalOffer {
+class HalloweenPackSmall : public CountdownOffer {
 public:
     void OnCloseClick() override {
         PlaySound("button3");
