@@ -110,10 +110,11 @@ TEST_F(LevelRoad, ASkippedBonusPaysForTheMovesStillOnTheCounter) {
     Wait(0.3);
     const int movesAtSkip = MovesLeft();
     Tap("m_skipPanel");
-    // Below level 20 the reserve is not shown: the win screen follows a second later.
-    Wait(0.95);
+    // Below level 20 the reserve is not shown: the win screen follows a second later, to the frame, of
+    // which the tap took one.
+    RunFrames(58);
     EXPECT_FALSE(IsOpen("Prefabs/WinLayer"));
-    Wait(0.1);
+    RunFrames(1);
     ASSERT_TRUE(IsOpen("Prefabs/WinLayer"));
     EXPECT_FALSE(IsOpen("GoldReserve/ReserveTarget"));
     const int coins = Wallet().gold - gold;
@@ -169,9 +170,11 @@ TEST_F(LevelRoad, ALossOffersEachReviveThenTheLoseScreenWhoseRetryStartsAgain) {
     // The pack comes once an attempt: giving up now loses the level.
     EXPECT_EQ(Wallet().energy, 5);
     Tap("FuhuoLayer(Clone)/bg/close");
-    Wait(0.7);
+    // 0.8 s to the frame, of which the tap took one.
+    RunFrames(46);
     EXPECT_FALSE(IsOpen("Prefabs/LoseLayer"));
-    WaitUntil([&] { return IsOpen("Prefabs/LoseLayer"); }, 1);
+    RunFrames(1);
+    EXPECT_TRUE(IsOpen("Prefabs/LoseLayer"));
     EXPECT_FALSE(IsOpen("PackSell/FuhuoPack"));
     EXPECT_EQ(Wallet().energy, 4);
     EXPECT_EQ(App().timeScale, 1);
