@@ -111,5 +111,19 @@ TEST_F(Time, AQueuedClipFollowsTheEndOfALoopAndTheLastPoseHolds) {
     EXPECT_THAT(offsetAfter(5), IsAt(100, 0));
 }
 
+TEST(Ease, TheSoftInBackDipsLessThanTheInBack) {
+    // Overshoots of 1.2 and 1.70158 dip back to about 5 % and 10 % of the way.
+    float soft = 0;
+    float back = 0;
+    for (int i = 0; i <= 100; ++i) {
+        soft = std::min(soft, Eased(Ease::InBackSoft, static_cast<float>(i) / 100));
+        back = std::min(back, Eased(Ease::InBack, static_cast<float>(i) / 100));
+    }
+    EXPECT_NEAR(soft, -0.053F, 0.002F);
+    EXPECT_NEAR(back, -0.100F, 0.002F);
+    EXPECT_EQ(Eased(Ease::InBackSoft, 1), 1);
+    EXPECT_EQ(EaseNamed("inBackSoft"), Ease::InBackSoft);
+}
+
 }  // namespace
 }  // namespace hearthside

@@ -1,4 +1,5 @@
 #include "BlockerBoard.h"
+#include "engine/animation/Particles.h"
 
 namespace hearthside {
 namespace {
@@ -11,6 +12,22 @@ protected:
     GameAction& Action() const { return *control->gameAction; }
     bool Oiled(Cell cell) const { return Board().OilBg_Arr[cell]; }
     bool Grassed(Cell cell) const { return Board().GrassBg_Arr[cell]; }
+
+    /// The colour that the effect from `path` shown at the cell was given: its emitters' tint, or its
+    /// image's. Effects stand on the effect layer, and a few beneath the pieces, on the controller itself.
+    std::optional<Colour> EffectColour(std::string_view path, Cell cell) const {
+        std::vector<Ref<Node>> effects = control->m_actionRoot->Children();
+        std::ranges::copy(control->GetNode().Children(), std::back_inserter(effects));
+        for (const Ref<Node>& effect : effects) {
+            if (effect->templatePath != path || effect->LocalPosition() != control->GetPoint(cell))
+                continue;
+            if (const auto emitters = effect->GetAll<Particles>(); !emitters.empty())
+                return emitters.front()->tint;
+            if (const Ref<Image> image = effect->Get<Image>())
+                return image->colour;
+        }
+        return std::nullopt;
+    }
 
     std::vector<Ref<BaseBox>> Bubbled() const {
         std::vector<Ref<BaseBox>> bubbled;
@@ -142,6 +159,17 @@ TEST_F(BlockerRules, ABombAtItsLastCountGoesOffWithItsCage) {
     EXPECT_THAT(Sounds(), Contains("m_timebomb"));
 }
 
+TEST_F(BlockerRules, ABombsCountFlashesInTheBombsColour) {
+    Draw({"t1 2"});
+    Piece({0, 0})->m_level = 5;
+    Rules().DoTimeBomb(PieceType::Colour1);
+    const std::optional<Colour> ring = EffectColour("m3game/effect/num_guang", {0, 0});
+    ASSERT_TRUE(ring);
+    EXPECT_GT(ring->r, ring->g + 0.2F) << "a red bomb flashes red";
+    EXPECT_GT(ring->r, ring->b + 0.2F);
+    EXPECT_EQ(ring->a, 0) << "it fades in";
+}
+
 // ---- Gift boxes ----
 
 TEST_F(BlockerRules, AGiftBoxThrowsASpecialOntoAFreePieceAndHoldsTheTurnUntilItLands) {
@@ -186,6 +214,22 @@ TEST_F(BlockerRules, AGiftBoxWithNoFreePieceThrowsNothing) {
     Wait(0.15);
     EXPECT_EQ(control->m_flyCount, 0);
     EXPECT_EQ(Piece({1, 0})->m_specialType, SpecialType::No_Clear);
+}
+
+TEST_F(BlockerRules, AHitBlockerBurstsInItsOwnColour) {
+    Draw({"W2 N2 1/p1"});
+    for (int x = 0; x < 3; ++x)
+        Beside({x, 0});
+    Sweep();
+    const std::string_view burst = "m3game/effect/effects/box";
+    const std::optional<Colour> wood = EffectColour(burst, {0, 0});
+    const std::optional<Colour> link = EffectColour(burst, {1, 0});
+    const std::optional<Colour> cover = EffectColour(burst, {2, 0});
+    ASSERT_TRUE(wood && link && cover);
+    EXPECT_EQ(*wood, GameAction::kWoodColour);
+    EXPECT_GT(link->g, link->r) << "the teal of a link with two hits, not wood";
+    EXPECT_GT(cover->b, 0.9F) << "the pale blue of a bubble cover, not wood";
+    EXPECT_GT(cover->r, 0.8F);
 }
 
 // ---- Obstacles outside a single hit ----

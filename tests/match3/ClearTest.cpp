@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "match3/views/PaoPao.h"
 
 namespace hearthside {
 namespace {
@@ -25,18 +26,22 @@ protected:
     }
 };
 
-TEST_F(ClearTest, ARowClearStopsAtABareJellyAndHitsIt) {
+TEST_F(ClearTest, ARowClearStopsAtAJellyThatNoCoverShields) {
     GameControl& level = Build({
         "1 2 3 4 5 6",   //
-        "2 1 R 1 j 3",   //
-        "3 R ju 2 j 1",  //
+        "2 1 R 1 ju 3",  //
+        "3 R j 2 j 1",   //
     });
+    // A bubble that the jelly carries doesn't shield it.
     EXPECT_EQ(level.gameClear->MatchRow({2, 1}, false), 3);
     EXPECT_THAT(Marks(), ElementsAre("......", "xxxxX.", "......"));
     level.ResetStatus();
-    // Under a bubble the jelly doesn't stop the line.
+    // Under a bubble cover the jelly doesn't stop the line, and the cover takes the hit.
+    Node& cover = level.GetNode().AddChild("cover");
+    cover.Add<Image>();
+    level.board.PaoPao_Arr[Cell{2, 0}] = cover.Add<PaoPao>();
     level.gameClear->MatchRow({1, 0}, false);
-    EXPECT_THAT(Marks(), ElementsAre("......", "......", "xxXxX."));
+    EXPECT_THAT(Marks(), ElementsAre("......", "......", "xxoxX."));
 }
 
 TEST_F(ClearTest, AColumnClearRunsToBothEdges) {
@@ -129,6 +134,18 @@ TEST_F(ClearTest, OnlyTheLastOfOverlappingPassesStartsTheRefill) {
     EXPECT_FALSE(level.IsClearDue());
 }
 
+TEST_F(ClearTest, AnInnerPassThatOutlastsTheOneAskingForTheRefillStartsIt) {
+    GameControl& level = Build({"1 1 1 2 3 4"});
+    level.gameMatch->MatchAll(true);
+    level.DoClearAfter(0.4, false);
+    level.DoClear(true);
+    Wait(0.35);
+    EXPECT_TRUE(level.fillDownEnd);
+    Wait(0.1);
+    EXPECT_FALSE(level.fillDownEnd);
+    EXPECT_FALSE(level.IsClearDue());
+}
+
 TEST_F(ClearTest, ARefillHeldByAColourClearStartsWhenItEnds) {
     GameControl& level = Build({
         "2 1 3 4",  //
@@ -165,7 +182,7 @@ TEST_F(ClearTest, TheChainOfASwappedSpecialFiresWhatItReaches) {
     EXPECT_FALSE(At({1, 1}));
     EXPECT_TRUE(At({0, 1}));
     EXPECT_FALSE(level.IsClearDue());
-    EXPECT_TRUE(level.m_refillHeld);
+    EXPECT_TRUE(level.fillWaiting);
 }
 
 }  // namespace

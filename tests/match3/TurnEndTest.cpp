@@ -122,6 +122,67 @@ TEST(TurnEnd, ARefillAskedForWhileOneRunsFollowsItAndResetsTheMarks) {
     EXPECT_TRUE(IsAtRest(control));
 }
 
+TEST(TurnEnd, AQuietPassThatOutlastsTheHandOverStillLetsTheTurnEnd) {
+    TextBoard level{"1 2 1",  //
+                    "3 1 4",  //
+                    "5 6 2"};
+    GameControl& control = level.Control();
+    control.ControlTouch = false;
+    control.fillWaiting = false;
+    control.board.m_moveNum = 0;
+    // A combination's inner pass hands over to nothing, and is still due when the last pass hands over.
+    control.DoClearAfter(0.5, false);
+    control.DoClear(true);
+    level.Wait(0.3);
+    EXPECT_TRUE(control.fillWaiting);
+    EXPECT_TRUE(control.fillDownEnd);
+    // It takes the refill up, and the end of that one offers the revive.
+    level.Settle();
+    EXPECT_TRUE(level.IsOpen("Prefabs/FuhuoLayer"));
+}
+
+TEST(TurnEnd, AFallThatEndsDuringAColourClearDecidesAfterIt) {
+    TextBoard level{"4 5 6",  //
+                    "2 2 3",  //
+                    "1 1 1"};
+    GameControl& control = level.Control();
+    control.fillWaiting = false;
+    PlayTurn(level, {{1, 0}, {1, 1}});
+    level.WaitUntil([&] { return !control.fillDownEnd; }, 2);
+    control.doingColor = true;
+    level.WaitUntil([&] { return control.fillDownEnd; }, 2);
+    // Nothing is decided: the fall asks for the refill that will decide.
+    EXPECT_TRUE(control.fillWaiting);
+    EXPECT_FALSE(control.gameFinish->m_isExchange);
+    level.Wait(1);
+    EXPECT_FALSE(control.ControlTouch);
+    // The end of the colour clear takes up the refill, whose own end then decides the turn.
+    control.doingColor = false;
+    control.ResumeRefill();
+    level.Settle();
+    EXPECT_TRUE(IsAtRest(control));
+}
+
+TEST(LevelStart, TheHandOverOpensInputOnlyOnceTheBoardIsAtRest) {
+    TextBoard level{"4 5 6",  //
+                    "2 2 3",  //
+                    "1 1 1"};
+    GameControl& control = level.Control();
+    // The start board still settles: its turn ends with input shut until the hand-over.
+    control.m_isInputHeld = true;
+    PlayTurn(level, {{1, 0}, {1, 1}});
+    level.WaitUntil([&] { return control.IsAtRest(); }, 120);
+    EXPECT_FALSE(control.ControlTouch);
+    // A hand-over while a pass is due leaves the opening to the end of that turn.
+    control.DoClearAfter(0.3, true);
+    control.gameTool->InitBringBoost();
+    EXPECT_FALSE(control.ControlTouch);
+    level.Settle();
+    EXPECT_FALSE(control.m_isInputHeld);
+    EXPECT_TRUE(IsAtRest(control));
+    EXPECT_EQ(control.ShowTipTime, 0);
+}
+
 TEST(TurnEnd, ARefillHeldBackByAColourClearRunsWhenItEnds) {
     TextBoard level{"1 2 1",  //
                     "3 1 4",  //
@@ -134,7 +195,9 @@ TEST(TurnEnd, ARefillHeldBackByAColourClearRunsWhenItEnds) {
     EXPECT_TRUE(control.fillDownEnd);
     level.Wait(1);
     EXPECT_FALSE(control.ControlTouch);
+    // The end of the colour clear takes the refill up.
     control.doingColor = false;
+    control.ResumeRefill();
     level.Settle();
     EXPECT_TRUE(IsAtRest(control));
 }
@@ -217,6 +280,56 @@ TEST(DeadBoard, WithNothingToShuffleTheLevelIsLostAsOutOfMoves) {
     EXPECT_FALSE(level.IsOpen("Prefabs/FuhuoLayer"));
 }
 
+TEST(DeadBoard, AWonOrSpentLevelEndsWithoutAReshuffleAndARevivedOneIsReshuffled) {
+    const std::vector<std::string> dead{"1 2 3 4",  //
+                                        "3 4 1 2",  //
+                                        "5 6 5 6"};
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "out of moves");
+        TextBoard level({"1 2 1 4",  //
+                         "3 1 4 2",  //
+                         "5 6 5 6"},
+                        [](MapData& map) {
+                            map.targets = {{Goal::Colour5, 30}};
+                        });
+        GameControl& control = level.Control();
+        level.WaitUntil([&] { return IsAtRest(control); }, 30);
+        for (const Cell cell : control.board.Cells()) {
+            const char colour =
+                dead[static_cast<std::size_t>(2 - cell.y)][static_cast<std::size_t>(2 * cell.x)];
+            control.board.Box_Arr[cell]->m_type = static_cast<PieceType>(colour - '0');
+            control.board.Box_Arr[cell]->m_specialType = SpecialType::No_Clear;
+        }
+        ASSERT_FALSE(control.gameFinish->CheckCanMatch(false));
+        if (won) {
+            control.board.m_targetCounts[0] = 0;
+            control.board.m_targetCounts2[0] = 0;
+        } else {
+            control.board.m_moveNum = 0;
+        }
+        control.ControlTouch = false;
+        control.gameDown->FillBox();
+        const std::string_view outcome = won ? "m3game/combo/LevelComplete" : "Prefabs/FuhuoLayer";
+        bool isShuffled = false;
+        level.WaitUntil(
+            [&] {
+                isShuffled = isShuffled || level.IsOpen("m3game/combo/nomorematch");
+                return level.IsOpen(outcome);
+            },
+            10);
+        EXPECT_FALSE(isShuffled);
+        if (won)
+            continue;
+        // A revive gives the board back only once it has a move again.
+        control.gameFinish->OnFuhuoVideo();
+        level.WaitUntil([&] { return level.IsOpen("m3game/combo/nomorematch"); }, 3);
+        EXPECT_FALSE(control.ControlTouch);
+        level.WaitUntil([&] { return IsAtRest(control) && !control.gameFinish->m_isExchange; }, 30);
+        EXPECT_TRUE(control.gameFinish->CheckCanMatch(false));
+        EXPECT_EQ(control.board.m_moveNum, 3);
+    }
+}
+
 TEST(DeadBoard, AColourSpecialBesideAStoneIsNoMove) {
     TextBoard level{"O 2"};
     GameControl& control = level.Control();
@@ -271,6 +384,26 @@ TEST(LevelEnd, ARevivePutsFiveMovesOnTheCounterAndReopensTheBoard) {
     level.Wait(1.5);
     EXPECT_TRUE(control.ControlTouch);
     EXPECT_EQ(control.gameFinish->m_funhuoNum, 1);
+}
+
+TEST(LevelEnd, ARevivesFreeSpecialGoesOnlyToAPieceStillOnTheBoard) {
+    TextBoard level({"4 5 6 4",  //
+                     "2 1 3 5",  //
+                     "1 2 1 6"});
+    GameControl& control = level.Control();
+    level.WaitUntil([&] { return IsAtRest(control); }, 30);
+    std::vector<Ref<BaseBox>> pieces;
+    for (const Cell cell : control.board.Cells())
+        pieces.push_back(control.board.Box_Arr[cell]);
+    // The second diamond revive gives a column clear after 1.3 s.
+    control.gameFinish->m_funhuoNum = 1;
+    control.gameFinish->OnFuhuo();
+    // Every piece is being cleared by then: it has left its cell but is not destroyed yet.
+    for (const Cell cell : control.board.Cells())
+        control.board.Box_Arr[cell] = nullptr;
+    level.Wait(1.4);
+    for (const Ref<BaseBox>& piece : pieces)
+        EXPECT_EQ(piece->m_specialType, SpecialType::No_Clear);
 }
 
 }  // namespace

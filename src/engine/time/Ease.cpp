@@ -11,6 +11,11 @@ namespace {
 
 using tweeny::easing;
 
+float BackInSoft(float progress, float from, float to) {
+    constexpr float kOvershoot = 1.2F;
+    return from + (to - from) * progress * progress * ((kOvershoot + 1) * progress - kOvershoot);
+}
+
 struct Curve {
     std::string_view name;
     float (*run)(float progress, float from, float to);
@@ -34,8 +39,9 @@ constexpr std::array kCurves{
     Curve{"outBack", easing::backOut.run<float>},
     Curve{"outBounce", easing::bounceOut.run<float>},
     Curve{"outElastic", easing::elasticOut.run<float>},
+    Curve{"inBackSoft", BackInSoft},
 };
-static_assert(kCurves.size() == static_cast<std::size_t>(Ease::OutElastic) + 1);
+static_assert(kCurves.size() == static_cast<std::size_t>(Ease::InBackSoft) + 1);
 
 }  // namespace
 

@@ -23,6 +23,8 @@ enum class Ease {
     OutBack,
     OutBounce,
     OutElastic,
+    /// In-back with a smaller dip: an overshoot of 1.2 in place of 1.70158.
+    InBackSoft,
 };
 
 /// Maps 0 to 0 and 1 to 1.

@@ -25,6 +25,8 @@ constexpr std::array<int, 8> kCakeSlices{2, 3, 4, 5, 6, 7, 8, 1};
 constexpr Vec2 kBigTokenOffset{40, -10};
 constexpr int kCoinsPerBonusSpecial = 2;
 constexpr double kPooledLife = 1;
+/// How far a time bomb's colour is lightened in the flash of its count.
+constexpr float kGlowLightness = 0.35F;
 /// The six piece colours, which tint the burst of a cleared piece.
 constexpr std::array<Colour, 6> kPieceColours{
     Colour::FromBytes(0xf4, 0x43, 0x3f), Colour::FromBytes(0xff, 0xcb, 0x26),
@@ -37,6 +39,17 @@ std::string GoalSprite(Goal goal) {
 
 Random& Looks() {
     return App().looksRandom;
+}
+
+/// The colour that a piece of this type is drawn in; white for any other type.
+Colour ColourOf(PieceType type) {
+    return IsColour(type) ? kPieceColours.at(static_cast<std::size_t>(type) - 1) : kWhite;
+}
+
+/// Gives every emitter of an effect the colour of its cause.
+void Tint(Node& effect, Colour tint) {
+    for (const Ref<Particles>& emitter : effect.GetAll<Particles>())
+        emitter->tint = tint;
 }
 
 /// The fusion of two specials, authored a hundredth of its size, showing the one pair that `clip` names.
@@ -258,9 +271,7 @@ void GameAction::PlayPooled(bool isLine, Cell cell, float rotation, PieceType co
         return;
     effect->SetWorldPosition(gameControl.m_actionRoot->ToWorld() * gameControl.GetPoint(cell));
     effect->rotation = rotation;
-    const Colour tint = IsColour(colour) ? kPieceColours.at(static_cast<std::size_t>(colour) - 1) : kWhite;
-    for (const Ref<Particles>& emitter : effect->GetAll<Particles>())
-        emitter->tint = tint;
+    Tint(*effect, ColourOf(colour));
     gameControl.After(kPooledLife, [pool, effect] {
         if (pool && effect)
             pool->PutObject(effect);
@@ -335,8 +346,13 @@ void GameAction::IceMachineAction(Cell cell) {
     PlayEffect("lizi/iceBox", cell, 1);
 }
 
-void GameAction::ObstacleAction(Cell cell, int type) {
-    PlayEffect(type == 1 ? "m3game/effect/effects/box" : "m3game/effect/effects/light", cell, 2);
+void GameAction::ObstacleAction(Cell cell, int type, Colour tint) {
+    if (type != 1) {
+        PlayEffect("m3game/effect/effects/light", cell, 2);
+        return;
+    }
+    if (const Ref<Node> burst = PlayEffect("m3game/effect/effects/box", cell, 2))
+        Tint(*burst, tint);
 }
 
 void GameAction::WashingAction(Cell cell) {
@@ -387,6 +403,12 @@ void GameAction::TimeNumAction(Cell cell) {
         return;
     }
     flash->SetLocalPosition(gameControl.GetPoint(cell));
+    if (const Ref<Image> ring = flash->Get<Image>(); ring && board.Box_Arr[cell]) {
+        // The ring takes the bomb's colour, lightened so that it still glows, and stays unseen until it fades
+        // in.
+        const Colour glow = Mix(ColourOf(board.Box_Arr[cell]->m_type), kWhite, kGlowLightness);
+        ring->colour = glow.WithAlpha(ring->colour.a);
+    }
     gameControl.Play(Sequence(FadeTo(flash, 1, 0.3), FadeTo(flash, 0, 0.2)).Then([this, flash] {
         numAction = false;
         if (flash)

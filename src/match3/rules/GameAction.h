@@ -21,6 +21,9 @@ class GameAction : public GameRule {
 public:
     using GameRule::GameRule;
 
+    /// The colour of a wood block's splinters.
+    static constexpr Colour kWoodColour = Colour::FromBytes(0xe8, 0xa8, 0x5c);
+
     /// Takes one unit of `type` collected at `cell` off the first goal of that code that is still open.
     /// False when no goal wants it; the caller then plays its own plain effect.
     bool CollectTarget(Cell cell, Goal type);
@@ -51,8 +54,8 @@ public:
     /// `lv` is the toy box's level before the hit: its last one lets the chick out.
     void GiftToyAction(Cell cell, int lv);
     void IceMachineAction(Cell cell);
-    /// Type 1 is the wooden burst, any other the lamp's light.
-    void ObstacleAction(Cell cell, int type);
+    /// Type 1 is the burst of a broken blocker, in the colour of what broke; any other type the lamp's light.
+    void ObstacleAction(Cell cell, int type, Colour tint = kWoodColour);
     void WashingAction(Cell cell);
     void CageAction(Cell cell);
     /// A piece made special by a booster, a tool, a revive or a video.
@@ -64,7 +67,7 @@ public:
     void ColorEnd(Cell cell);
     void GrassAction(Cell cell);
     void OilExtendAction(Cell cell);
-    /// The flash of a time bomb's count; one at a time.
+    /// The flash of a time bomb's count, in the bomb's colour; one at a time.
     void TimeNumAction(Cell cell);
     void DbColorAction(Cell cell);
     void DbBombAction(Cell cell);

@@ -18,10 +18,12 @@ constexpr double kBallWait = 0.3;
 constexpr double kBeamGap = 0.06;
 constexpr double kBeamFlight = 0.4;
 
+/// A jelly stops a line clear unless ice, rubber or a bubble cover takes the hit for it; a bubble that it
+/// carries does not, as the jelly itself still reacts.
 bool BlocksLine(const BoardModel& board, Cell cell) {
     const BaseBox* piece = board.Box_Arr[cell].Get();
     return piece && piece->m_kind == PieceKind::Jelly && piece->iceLv <= 0 && piece->rubberLv <= 0 &&
-           !piece->m_isBubble && !board.PaoPao_Arr[cell];
+           !board.PaoPao_Arr[cell];
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Log.h"
@@ -26,6 +28,19 @@ constexpr double kChainStep = 0.1;
 /// The button chain's arrows in the order they are followed, with the neighbour each points to.
 constexpr std::array<std::pair<int, Cell>, 4> kChainArrows{
     std::pair{0, Cell{1, 0}}, std::pair{2, Cell{-1, 0}}, std::pair{1, Cell{0, 1}}, std::pair{3, Cell{0, -1}}};
+
+/// The colours that bubble covers and button-chain links are drawn in, by their hits left, for the burst of a
+/// hit.
+constexpr std::array kCoverColours{Colour::FromBytes(0xdf, 0xf4, 0xff), Colour::FromBytes(0xc9, 0xe4, 0xff),
+                                   Colour::FromBytes(0xd6, 0xcc, 0xff), Colour::FromBytes(0xf0, 0xc9, 0xf5),
+                                   Colour::FromBytes(0xff, 0xc9, 0xdd)};
+constexpr std::array kChainColours{Colour::FromBytes(0x5f, 0xa8, 0xdc), Colour::FromBytes(0x2f, 0xa5, 0x96),
+                                   Colour::FromBytes(0xc9, 0x50, 0x8a), Colour::FromBytes(0x8a, 0x5b, 0xd0),
+                                   Colour::FromBytes(0x8a, 0x5a, 0x36)};
+
+Colour ByHits(const std::array<Colour, 5>& colours, int hits) {
+    return colours.at(static_cast<std::size_t>(std::clamp(hits, 1, static_cast<int>(colours.size())) - 1));
+}
 
 bool IsKind(const Ref<Obstacle>& obstacle, ObstacleKind kind) {
     return obstacle && obstacle->m_kind == kind;
@@ -68,7 +83,7 @@ void GameDoObj::DoObstacle() {
 void GameDoObj::ClearBubbleCover(Cell cell) {
     if (const Ref<PaoPao> cover = board.PaoPao_Arr[cell]) {
         --cover->m_level;
-        gameControl.gameAction->ObstacleAction(cell, 1);
+        gameControl.gameAction->ObstacleAction(cell, 1, ByHits(kCoverColours, cover->m_level + 1));
         PlaySound("m_wood");
         if (cover->m_level <= 0) {
             board.PaoPao_Arr[cell] = nullptr;
@@ -183,7 +198,7 @@ void GameDoObj::ClearObstacle(Cell cell) {
             --obstacle->m_level;
             if (obstacle->m_level > 0) {
                 obstacle->DoButtonChain();
-                action.ObstacleAction(cell, 1);
+                action.ObstacleAction(cell, 1, ByHits(kChainColours, obstacle->m_level + 1));
                 break;
             }
             buttonChainNum = 0;
@@ -270,8 +285,8 @@ void GameDoObj::DoButtonChain(Cell cell, double delay) {
     if (!link)
         return;
     Vanish(link, 0.1, delay);
-    gameControl.After(delay, [this, cell] {
-        gameControl.gameAction->ObstacleAction(cell, 1);
+    gameControl.After(delay, [this, cell, tint = ByHits(kChainColours, link->m_level)] {
+        gameControl.gameAction->ObstacleAction(cell, 1, tint);
         gameControl.gameAction->CollectTarget(cell, Goal::ButtonChain);
     });
     for (const auto& [arrow, step] : kChainArrows) {

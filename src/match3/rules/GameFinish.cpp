@@ -97,8 +97,6 @@ bool GameFinish::CheckGame() {
         if (board.m_moveNum > 0)
             return false;
         if (control.m_flyCount <= 0 && !control.m_energyFull2) {
-            if (ReshuffleFirst())
-                return true;
             Log("You Lose!");
             ShowFuhuoLayer();
         }
@@ -117,19 +115,11 @@ bool GameFinish::CheckGame() {
         control.After(kRecheck, [this] { CheckGame(); });
         return true;
     }
-    if (ReshuffleFirst())
-        return true;
     isComplete = true;
     isWin = true;
     TalloSdk::Instance().SetLevelEndEvent("success");
     LevelComplete();
     return true;
-}
-
-bool GameFinish::ReshuffleFirst() {
-    if (m_isExchange)
-        return true;
-    return HandleDeadBoard();
 }
 
 // ---- The win ----
@@ -327,7 +317,7 @@ void GameFinish::OnFuhuo() {
     board.m_moveNum = kDiamondReviveMoves;
     const auto landed = [this] {
         gameControl.SetMove();
-        gameControl.ControlTouch = true;
+        ReopenBoard();
     };
     if (const Ref<AddStep> badge = Instantiate<AddStep>("Prefabs/Add5Step", ParentOf(control)))
         badge->FlyTo(control.m_moveText ? NodeRef(control.m_moveText) : NodeRef(control),
@@ -349,7 +339,8 @@ void GameFinish::ReviveSpecials(int revivesBefore) {
             break;
         const Ref<BaseBox> piece = control.gameTool->GetBoxByList(pieces);
         control.After(special.delay, [this, piece, type = special.type] {
-            if (!piece)
+            // Only a piece still on the board takes its special: one that a clear took meanwhile is gone.
+            if (!piece || board.Box_Arr[piece->GetCell()] != piece)
                 return;
             piece->SetSpecial(type);
             gameControl.gameAction->BringAction(piece->GetCell());
@@ -365,7 +356,7 @@ void GameFinish::OnFuhuoVideo() {
     const auto landed = [this] {
         board.m_moveNum = kVideoReviveMoves;
         gameControl.SetMove();
-        gameControl.ControlTouch = true;
+        ReopenBoard();
     };
     if (const Ref<AddStep> badge = Instantiate<AddStep>("Prefabs/Add5Step", ParentOf(control))) {
         badge->Init3Step();
@@ -374,6 +365,14 @@ void GameFinish::OnFuhuoVideo() {
     } else {
         landed();
     }
+}
+
+void GameFinish::ReopenBoard() {
+    // The level ran out of moves on a board that may have none to make; it is shuffled as at the end
+    // of a fall, and that turn's end opens input.
+    if (HandleDeadBoard())
+        return;
+    gameControl.ControlTouch = true;
 }
 
 void GameFinish::OnShowLose() {

@@ -73,13 +73,14 @@ public:
     void DoCombo();
 
     /// What the end of a fall does with a board that has no move: a reshuffle, and after five fruitless
-    /// ones in a row a flying clear in place of a plain piece, or without one the loss of the level.
-    /// True when play now waits for what this started.
+    /// ones in a row a flying clear in place of a plain piece, or without one the loss of the level. A
+    /// level that is won or out of moves is left to end as it is. True when play now waits for what
+    /// this started.
     bool HandleDeadBoard();
 
 private:
-    /// Before a level is decided on a dead board, it is reshuffled; true when play waits for it.
-    bool ReshuffleFirst();
+    /// A revive gives the board back to the player, reshuffled first when it has no move.
+    void ReopenBoard();
     void LevelComplete();
     void HarvestTime();
     void DoHarvest();

@@ -128,6 +128,9 @@ void GameFinish::ShowTipAction(const Ref<BaseBox>& box1, Cell cell2) {
 // ---- Dead boards ----
 
 bool GameFinish::HandleDeadBoard() {
+    // A shuffle would only hold back the win or the revive offer that comes next.
+    if (CheckWin() || board.m_moveNum <= 0)
+        return false;
     if (CheckCanMatch(false)) {
         m_fruitlessShuffles = 0;
         return false;
@@ -149,8 +152,6 @@ bool GameFinish::HandleDeadBoard() {
         m_fruitlessShuffles = 0;
         return false;
     }
-    if (CheckWin())
-        return false;
     LoseOnDeadBoard();
     return true;
 }
@@ -193,7 +194,7 @@ void GameFinish::ExchangeBox() {
     }
     const auto flyHome = [this](const Ref<BaseBox>& box) {
         const NodeRef node = box->GetNode();
-        box->Play(Sequence(MoveTo(node, Vec2{0}, kToCentre).Eased(Ease::InBack),
+        box->Play(Sequence(MoveTo(node, Vec2{0}, kToCentre).Eased(Ease::InBackSoft),
                            MoveTo(node, gameControl.GetPoint(box->GetCell()), kToCell)));
     };
     while (!pieces.empty()) {
