@@ -7,16 +7,21 @@ namespace hearthside {
 
 void CountdownOffer::Describe(Schema& schema) {
     Popup::Describe(schema);
-    schema.Field("timeText", &CountdownOffer::m_timeText);
+    schema.OptionalField("timeText", &CountdownOffer::m_timeText);
 }
 
 void CountdownOffer::OnStart() {
     Popup::OnStart();
-    m_timeText->SetText(fmt::format("{} Days", m_endDay - Now().DayOfYear()));
+    if (m_timeText)
+        m_timeText->SetText(fmt::format("{} Days", DaysLeft()));
+}
+
+int CountdownOffer::DaysLeft() const {
+    return m_endDay - Now().DayOfYear();
 }
 
 void CountdownOffer::BuyGoods(const StoreProduct& product) {
-    Log("{}", product.id.ends_with('2') ? "-----内购成功2:" : "-----内购成功1:");
+    Log("-----内购成功{}:", NumberOf(product));
     Grant(product);
 }
 

@@ -19,6 +19,7 @@ constexpr PackRow OfferRow(int index) {
 }
 
 using enum Reporting;
+using enum RewardCode;
 
 const StoreProduct kCatalogue[] = {
     // The shop.
@@ -44,6 +45,29 @@ const StoreProduct kCatalogue[] = {
     // The second chance.
     {"second1", "pack_second1", 1.99F, kKeepsAds, BeforeReward, OfferRow(5)},
     {"second2", "pack_second2", 9.99F, kRemovesAds, BeforeReward, OfferRow(6)},
+
+    // The season's gold pass and the holiday room's style report themselves, and give what no reward
+    // popup shows.
+    {"gold_pass", "pass_gold", 5.99F, kKeepsAds, None},
+    {"holiday_style", "holiday_style_title", 2.99F, kKeepsAds, None},
+
+    // The holiday room's packs.
+    {"holiday_pack1",
+     "holiday_pack1",
+     5.99F,
+     kRemovesAds,
+     AfterReward,
+     {},
+     {{UnlimitedLives, 1}, {Diamond, 1100}}},
+    {"holiday_pack2",
+     "holiday_pack2",
+     9.99F,
+     kRemovesAds,
+     AfterReward,
+     {},
+     {{BringBomb, 10}, {Hammer, 10}, {Bomb, 10}, {Pinwheel, 10}, {Diamond, 500}}},
+    {"bear_coins1", "bear_coins1", 1.99F, kKeepsAds, None, {}, {{FestivalCoin, 280}}},
+    {"bear_coins2", "bear_coins2", 4.99F, kKeepsAds, None, {}, {{FestivalCoin, 280}}},
 
     // It gives whatever the reserve holds.
     {"gold_reserve", "reserve_title", 2.99F, kKeepsAds, None},
