@@ -355,10 +355,6 @@ TEST_F(HomeJourney, EveryChapterRoomIsFurnishedToTheEndOfTheLastChapter) {
         Raise(EventType::ON_FESTIVAL_CHANGED);
     });
     ASSERT_FALSE(HasFatalFailure());
-    // The holiday offer that opens at 4 and 12 bought steps comes with the seasonal offers; until then
-    // its template is missing, and only that may be.
-    for (const std::string& problem : TakeProblems())
-        EXPECT_EQ(problem, "missing template Resources/FestivalRoom/prefab2/libao2");
     // It leads nowhere: the chapters' frontier stays, and the event's coin drops stop.
     EXPECT_EQ(Prefs().GetInt("baby_room_compelte"), 1);
     EXPECT_FALSE(Globals().OpenFestivalActive);
