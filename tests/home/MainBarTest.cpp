@@ -42,6 +42,10 @@ TEST_F(MainBarTest, CountersShowTheWalletAndFollowItsChanges) {
     Raise(EventType::ON_DIAMOND_CHANGED);
     EXPECT_EQ(TextOf("mainBar/gold/Text"), "1240");
     EXPECT_EQ(TextOf("mainBar/diamond/Text"), "7");
+
+    Wallet().minigardenMilk = 9;
+    Raise(EventType::REWARD_MINIGARDEN);
+    EXPECT_EQ(TextOf("btn_MiniBar/text_milknum"), "9");
 }
 
 TEST_F(MainBarTest, EachButtonOpensItsPopup) {
@@ -58,6 +62,8 @@ TEST_F(MainBarTest, EachButtonOpensItsPopup) {
              Case{"mainBar/diamond", 5, false, "Prefabs/ShopLayer"},
              Case{"mainBar/gold", 5, false, "Prefabs/MoreGold"},
              Case{"MainPanel/btn_Setting", 5, false, "Prefabs/SettingLayer"},
+             Case{"mainBar/btn_MiniAct", 5, false, "MiniGarden/MiniGarden"},
+             Case{"btn_MiniAct/btn_MiniBar", 5, false, "MiniGarden/GardenerGuide"},
          }) {
         SCOPED_TRACE(popup);
         Wallet().energy = lives;

@@ -52,23 +52,30 @@ void MainBar::Describe(Schema& schema) {
     schema.Field("btn_GiftBar", &MainBar::btn_GiftBar);
     schema.Field("btn_Pass", &MainBar::btn_Pass);
     schema.Field("btn_Setting", &MainBar::btn_Setting);
+    schema.Field("text_milknum", &MainBar::text_milknum);
+    schema.Field("btn_MiniBar", &MainBar::btn_MiniBar);
+    schema.Field("btn_MiniAct", &MainBar::btn_MiniAct);
 }
 
 void MainBar::OnCreate() {
     text_Diamond->SetNumber(Wallet().diamond);
     text_Gold->SetNumber(Wallet().gold);
+    text_milknum->SetNumber(Wallet().minigardenMilk);
 
     btn_Energy->clicked.Connect(this, [this] { OnEnergyClick(); });
     btn_Diamond->clicked.Connect(this, [this] { OnDiamondClick(); });
     btn_Gold->clicked.Connect(this, [this] { OnGoldClick(); });
     btn_Pass->clicked.Connect(this, [this] { OnPassClick(); });
     btn_Setting->clicked.Connect(this, [this] { OnSettingClick(); });
+    btn_MiniAct->clicked.Connect(this, [this] { OnMiniClick(); });
+    btn_MiniBar->clicked.Connect(this, [this] { OnMiniBarClick(); });
 
     Utils::FitWide({GetNode()});
 
     Listen(EventType::ON_GOLD_CHANGED, this, &MainBar::OnGoldChanged);
     Listen(EventType::ON_DIAMOND_CHANGED, this, &MainBar::OnDiamondChanged);
     Listen(EventType::ON_UPDATE_GAME, this, &MainBar::OnUpdateGame);
+    Listen(EventType::REWARD_MINIGARDEN, this, &MainBar::OnMilkChanged);
 
     if (Globals().netDayOfYear != 0)
         InitPass();
@@ -100,6 +107,10 @@ void MainBar::InitPass() {
 
 void MainBar::OnGoldChanged() {
     text_Gold->SetNumber(Wallet().gold);
+}
+
+void MainBar::OnMilkChanged() {
+    text_milknum->SetNumber(Wallet().minigardenMilk);
 }
 
 void MainBar::OnDiamondChanged() {
@@ -198,6 +209,14 @@ void MainBar::OnPassClick() {
 
 void MainBar::OnSettingClick() {
     OpenPopup("Prefabs/SettingLayer");
+}
+
+void MainBar::OnMiniClick() {
+    OpenPopup("MiniGarden/MiniGarden");
+}
+
+void MainBar::OnMiniBarClick() {
+    OpenPopup("MiniGarden/GardenerGuide");
 }
 
 void MainBar::OpenPopup(std::string_view path) {

@@ -22,12 +22,15 @@ public:
     Ref<Text> text_Gold;
     Ref<Text> text_Pass;
     Ref<Text> text_GiftBar;
+    Ref<Text> text_milknum;
     Ref<Button> btn_Energy;
     Ref<Button> btn_Diamond;
     Ref<Button> btn_Gold;
     Ref<Button> btn_GiftBar;
     Ref<Button> btn_Pass;
     Ref<Button> btn_Setting;
+    Ref<Button> btn_MiniBar;
+    Ref<Button> btn_MiniAct;
 
     /// Swap the gold for the holiday room's coins, and back.
     void EnterRoomStatus();
@@ -43,6 +46,7 @@ private:
     void OnGoldChanged();
     void OnDiamondChanged();
     void OnUpdateGame();
+    void OnMilkChanged();
 
     void IServerTime(const std::string& url);
     void OnServerTime(const HttpResponse& response);
@@ -52,6 +56,8 @@ private:
     void OnGoldClick();
     void OnPassClick();
     void OnSettingClick();
+    void OnMiniClick();
+    void OnMiniBarClick();
     void OpenPopup(std::string_view path);
 };
 
