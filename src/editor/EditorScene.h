@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@
 namespace hearthside {
 
 class MapGround;
+
+/// The levels of one palette type and their pictures.
+struct PaletteTypeView {
+    std::vector<std::string> levels;
+    std::vector<std::string> pictures;
+};
 
 /// The level editor's controller (the scene "Editer"). The designer activates a board of a chosen size,
 /// marks holes, picks a tool with its kind, type and level from the palettes, and clicks cells to place
@@ -133,7 +140,9 @@ public:
 
     // ---- Scene data ----
 
-    std::string geziObj = "m3game/editor/gezi";
+    std::string geziObj = "editor/gezi";
+    /// A teleport's preview, with its pair number in the child "Text".
+    std::string teleportObj = "editor/teleport";
     Ref<Node> gameRoot;
     Ref<MapGround> mapGround;
     Ref<Node> boardLayer;
@@ -159,6 +168,13 @@ public:
     Ref<Image> deleteBtn;
     Sprite deleteSp;
     Sprite deleteSp2;
+    /// The frame that holds the board's layers; it is scaled so that any board fits.
+    Ref<Node> boardRoot;
+    /// The current tool's name, and the delete switch's.
+    Ref<Text> m_toolName;
+    Ref<Text> m_deleteText;
+    /// Shown until a board is activated.
+    Ref<Node> m_boardHint;
 
     /// The side panel of the file controls: level, moves, goals, colours, difficulty and test play.
     Ref<Node> filePanel;
@@ -181,19 +197,30 @@ protected:
 private:
     void Read();
     void InitTargetDrop();
-    /// Where the hole marker or preview of a cell goes, in the layers' frame.
-    Ref<Node> MakePreview(const Ref<Node>& layer, Cell cell, Vec2 offset = Vec2{0}, float scale = 1);
-    static void Remove(Layer& layer, Cell cell);
-    void SetCurrentPicture(Sprite sprite);
-    void SetCurrentPicture(const std::string& name);
+    void NewGrids();
+    std::array<Layer*, 10> Layers();
     void FitBoard();
+    void ClearPalette();
+    /// The tool takes its kind, type and level from the palette.
+    bool HasPalette() const;
+    const nlohmann::ordered_json& PaletteEntry(ObjectType tool) const;
+    std::optional<PaletteTypeView> ChosenType() const;
+    void ShowDeleteSwitch();
+    void ShowToolName();
+    void SetCurrentPicture(Sprite sprite);
+    /// A picture of the palette, by its name in the folder of the board's pictures.
+    void SetCurrentPicture(const std::string& name);
+    /// A copy of the current picture on the cell, under `layer`.
+    Ref<Node> MakePreview(const Ref<Node>& layer, Cell cell, Vec2 offset = Vec2{0}, float scale = 1);
+    Ref<Node> MakeTeleport(Cell cell, float lift, int number);
+    static void Remove(Layer& layer, Cell cell);
+    static void Put(Layer& layer, Cell cell, DataObject object, Ref<Node> preview);
 
     Ref<MessageBox> ShowMessage(std::string_view text, std::string_view key, std::string_view detail = {},
                                 MessageBox::Callback cb = {});
     /// Takes in a level that has passed `CheckPalette`.
     void Show(const MapData& map);
     void PlaceAll(const MapData& map);
-    void NewGrids();
     void MarkHole(Cell cell);
 };
 
