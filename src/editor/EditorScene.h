@@ -221,7 +221,6 @@ private:
     /// Takes in a level that has passed `CheckPalette`.
     void Show(const MapData& map);
     void PlaceAll(const MapData& map);
-    void MarkHole(Cell cell);
 };
 
 }  // namespace hearthside
