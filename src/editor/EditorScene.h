@@ -187,7 +187,8 @@ public:
     Ref<InputField> targetInput_1;
     Ref<InputField> targetInput_2;
     std::vector<Ref<InputField>> creatorInputs;
-    std::string messageBox = "Prefabs/MessageBox";
+    /// The template of the confirmation popup.
+    std::string messageBox;
 
 protected:
     void OnCreate() override;
