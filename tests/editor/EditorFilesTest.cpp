@@ -198,8 +198,8 @@ TEST_F(EditorTest, ASaveThatCannotBeMadeSaysWhyAndWritesNothing) {
     EXPECT_THAT(Message(), ElementsAre("保存失败！", HasSubstr("map600.txt")));
     EXPECT_EQ(FileBytes(kLevel), before);
 
-    Tap("yes");
-    Enter("inputLevel", "");
+    CloseMessage();
+    Enter("inputLevel", "\b");
     Tap("save");
     EXPECT_THAT(Message(), ElementsAre("请输入关卡", "Enter a level number."));
 }
@@ -211,7 +211,7 @@ MapData SavedBoard(EditorScene& editor) {
     map.creators = {{PieceType::Colour1, 5}, {PieceType::Colour2, 5}, {PieceType::Colour3, 5}};
     map.objRubber = {{1, 1, 1, 2, 2}};
     map.objBoxes = {{2, 1, 2, 0, 0}};
-    map.objTp = {{0, 1, 1, 3, 3}, {0, 0, 1, 3, 0}};
+    map.objTp = {{0, 0, 1, 3, 0}, {0, 1, 1, 3, 3}};
     EXPECT_TRUE(WriteLevelFile(kLevel, map));
     editor.inputLevel->SetText(std::to_string(kLevel));
     return map;
@@ -282,6 +282,13 @@ TEST_F(EditorTest, AFileThatIsWrongAnywhereIsNotOpenedAndLeavesTheEditorAsItWas)
         }
     }
     EXPECT_GT(refused, std::ssize(files) / 2);
+    for (const std::string& file : std::span(files).last(2)) {
+        ASSERT_TRUE(WriteFileAtomically(EditorLevelFile(kLevel), file));
+        Editor().OnOpenData();
+        RunFrames(1);
+        EXPECT_THAT(Message(), ElementsAre("关卡文件有误！", HasSubstr("is not in the editor's palette")));
+        CloseMessage();
+    }
     EXPECT_THAT(Message(), IsEmpty());
 
     Editor().inputLevel->SetText("601");
