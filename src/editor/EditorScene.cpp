@@ -233,6 +233,7 @@ void EditorScene::Describe(Schema& schema) {
     schema.Handler("OnDeleteClick", &EditorScene::OnDeleteClick);
     schema.Handler("OnDropDifficulty", &EditorScene::OnDropDifficulty);
     schema.Handler("OnBackClick", &EditorScene::OnBackClick);
+    DescribeFiles(schema);
 }
 
 Ref<EditorScene> EditorScene::Live() {

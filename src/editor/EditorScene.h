@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/DataObject.h"
+#include "editor/MessageBox.h"
+#include "engine/core/Result.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Image.h"
@@ -116,6 +118,26 @@ public:
     void PlaceIce(Cell cell);
     void PlaceTp(Cell cell);
 
+    // ---- Files and test play (EditorFiles.cpp) ----
+
+    /// Has the handlers of the file panel's buttons.
+    static void DescribeFiles(Schema& schema);
+    /// Ask first, and then save, open or test the level of the level input.
+    void OnSaveEvent();
+    void OnOpenEvent();
+    void OnTestLevel();
+    /// Saves the board being edited as the level file of the level input, unless the game would refuse it.
+    void OnSaveData();
+    /// Opens the level file of the level input, when all of it is right.
+    void OnOpenData();
+    /// The level being edited; a failure has been shown.
+    Result<MapData> MakeMapData();
+    /// Whether the palettes can show everything in the level.
+    Result<> CheckPalette(const MapData& map) const;
+    /// The name of a palette picture, by tool, kind, type (from 1) and position.
+    std::optional<std::string> PalettePicture(ObjectType tool, int kind, int type, int picture) const;
+    std::optional<std::string> PalettePictureOf(ObjectType tool, const ObjElement& entry) const;
+
     // ---- Scene data ----
 
     std::string geziObj = "editor/gezi";
@@ -197,6 +219,12 @@ private:
     Ref<Node> MakeTeleport(Cell cell, float lift, int number);
     static void Remove(Layer& layer, Cell cell);
     static void Put(Layer& layer, Cell cell, DataObject object, Ref<Node> preview);
+
+    Ref<MessageBox> ShowMessage(std::string_view text, std::string_view key, std::string_view detail = {},
+                                MessageBox::Callback cb = {});
+    /// Takes in a level that has passed `CheckPalette`.
+    void Show(const MapData& map);
+    void PlaceAll(const MapData& map);
 };
 
 }  // namespace hearthside
