@@ -10,6 +10,7 @@
 //         resident memory over 200 levels, each played by the bot and drawn, and the home screen between
 
 #include <fstream>
+#include <numeric>
 #include <signal.h>
 #include <sys/wait.h>
 #include <thread>
@@ -177,6 +178,13 @@ Result<> Combo(Options options) {
     }
     const FrameBench::Figures figures = bench.Take();
     bench.Print("Two colour clears swapped on the full board, until it is at rest again");
+    std::vector<std::size_t> slowest(figures.work.size());
+    std::iota(slowest.begin(), slowest.end(), std::size_t{0});
+    std::ranges::sort(slowest, std::greater{}, [&](std::size_t i) { return figures.work[i]; });
+    slowest.resize(std::min<std::size_t>(slowest.size(), 3));
+    for (const std::size_t frame : slowest)
+        fmt::print("  the game's work in frame {} after the swap: {:.2f} ms\n", frame + 1,
+                   figures.work[frame]);
     const double work = Percentile(figures.work, 99);
     const double whole = Percentile(figures.whole, 99);
     fmt::print("game work, 99th percentile {:.2f} ms (at most {:.1f}): {}\n", work, kMostGameWork,
