@@ -173,6 +173,9 @@ public:
     /// The current tool's name, and the delete switch's.
     Ref<Text> m_toolName;
     Ref<Text> m_deleteText;
+    /// The palette's lists, and what the tools without one do, shown in their place.
+    Ref<Node> m_palette;
+    Ref<Text> m_toolHint;
     /// Shown until a board is activated.
     Ref<Node> m_boardHint;
 
