@@ -256,13 +256,18 @@ TEST_F(EditorTest, AFileThatIsWrongAnywhereIsNotOpenedAndLeavesTheEditorAsItWas)
     const MapData shown = *Editor().MakeMapData();
 
     std::vector<std::string> files = Mutations(goodBytes);
-    // What the game would play, but the editor's palettes can't show.
-    for (const char* palette : {R"("objBoxes":[{"kind":42,)", R"("objTp":[{"kind":0,"type":7,)"}) {
-        std::string file = goodBytes;
-        const std::string_view list =
-            std::string_view(palette).substr(0, std::string_view(palette).find('{'));
-        file.replace(file.find(list), list.size() + 1, palette);
-        files.push_back(file);
+    // What the game would play, but the editor can't show as it is.
+    for (const auto& edit : std::initializer_list<void (*)(MapData&)>{
+             [](MapData& m) { m.objBoxes[0].kind = 42; },
+             [](MapData& m) {
+                 m.objTp.push_back({0, 7, 0, 1, 1});
+             },
+             [](MapData& m) { m.creators.push_back(m.creators[0]); },
+         }) {
+        MapData map = good;
+        edit(map);
+        ASSERT_TRUE(CheckLevel(map));
+        files.push_back(LevelFileText(map));
     }
     int refused = 0;
     for (const std::string& file : files) {
@@ -282,11 +287,14 @@ TEST_F(EditorTest, AFileThatIsWrongAnywhereIsNotOpenedAndLeavesTheEditorAsItWas)
         }
     }
     EXPECT_GT(refused, std::ssize(files) / 2);
-    for (const std::string& file : std::span(files).last(2)) {
+    for (const auto& [file, reason] :
+         {std::pair(files.end()[-3], "kind 42, type 1, level 2 is not in the editor's palette"),
+          std::pair(files.end()[-2], "type 7, level 0 is not in the editor's palette"),
+          std::pair(files.end()[-1], "the colour 1 is listed twice")}) {
         ASSERT_TRUE(WriteFileAtomically(EditorLevelFile(kLevel), file));
         Editor().OnOpenData();
         RunFrames(1);
-        EXPECT_THAT(Message(), ElementsAre("关卡文件有误！", HasSubstr("is not in the editor's palette")));
+        EXPECT_THAT(Message(), ElementsAre("关卡文件有误！", HasSubstr(reason)));
         CloseMessage();
     }
     EXPECT_THAT(Message(), IsEmpty());
