@@ -7,6 +7,7 @@
 #include "framework/level/LevelFile.h"
 #include "framework/save/SaveManager.h"
 #include "playtest/Bot.h"
+#include "playtest/Monkey.h"
 #include "support/GameTest.h"
 
 namespace hearthside {
@@ -326,6 +327,23 @@ TEST_F(EditorTest, TestPlayStoresOnlyALevelThatTheGameCanPlay) {
     EXPECT_EQ(SceneName(), "Editer");
     EXPECT_EQ(Wallet().gameLevel, 12);
     EXPECT_EQ(Globals().curLevel, current);
+}
+
+TEST_F(EditorTest, AMonkeyInTheEditorLeavesOnlyLevelsThatTheGameCanPlay) {
+    OpenEditor();
+    Tap("activate");
+    Enter("inputLevel", std::to_string(kLevel));
+    Choose("targetDrop_1", static_cast<int>(Goal::Wood));
+    Enter("colour1/creatorInputs", "10");
+    Monkey(*this).Play(300);
+    const std::filesystem::path maps = App().Config().appDataFolder / "Resources" / "maps";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(maps, error)) {
+        const Result<std::string> bytes = ReadFile(entry.path());
+        ASSERT_TRUE(bytes);
+        const Result<MapData> map = ParseLevel(*bytes);
+        EXPECT_TRUE(map) << entry.path().filename() << ": " << map.Reason();
+    }
 }
 
 /// Opens shipped levels in the editor, each from a copy, saves them again and compares the bytes.
