@@ -128,14 +128,34 @@ nlohmann::ordered_json ParsePalette(const char* name) {
     return json;
 }
 
+/// What a tool without a palette does.
+std::string ToolHint(ObjectType tool, int boardType, int tpType) {
+    switch (tool) {
+    case ObjectType::BORAD:
+        switch (boardType) {
+        case 0: return "Makes a hole a playable cell again.";
+        case -1: return "Falling pieces pass through this hole.";
+        case -2: return "The cell below this hole makes new pieces.";
+        default: return "This hole stops the supply, as a blocker does.";
+        }
+    case ObjectType::TP:
+        switch (tpType) {
+        case 0: return "Pieces go in here and come out at the exit of the same number.";
+        case 1: return "Pieces come out here from the entrance of the same number.";
+        default: return "Ducks leave the board here.";
+        }
+    default: return {};
+    }
+}
+
 std::string ToolName(ObjectType tool, int boardType, int tpType) {
     switch (tool) {
     case ObjectType::BORAD:
         switch (boardType) {
         case 0: return "Cell";
-        case -1: return "Hole: pieces fall through";
-        case -2: return "Hole: pieces spawn below";
-        case -3: return "Hole: blocks the supply";
+        case -1: return "Pass-through hole";
+        case -2: return "Spawning hole";
+        case -3: return "Blocking hole";
         default: return fmt::format("Board value {}", boardType);
         }
     case ObjectType::TP:
@@ -188,6 +208,8 @@ void EditorScene::Describe(Schema& schema) {
     schema.Field("m_toolName", &EditorScene::m_toolName);
     schema.Field("m_deleteText", &EditorScene::m_deleteText);
     schema.OptionalField("m_boardHint", &EditorScene::m_boardHint);
+    schema.Field("m_palette", &EditorScene::m_palette);
+    schema.Field("m_toolHint", &EditorScene::m_toolHint);
     schema.Field("filePanel", &EditorScene::filePanel);
     schema.OptionalField("dropDiff", &EditorScene::dropDiff);
     schema.OptionalField("dropStreak", &EditorScene::dropStreak);
@@ -483,6 +505,9 @@ void EditorScene::ShowToolName() {
     if (m_isDelete && m_objectType != ObjectType::BORAD && m_objectType != ObjectType::SETUP)
         name += " (deleting)";
     m_toolName->SetText(std::move(name));
+    m_palette->SetActive(HasPalette());
+    m_toolHint->SetText(ToolHint(m_objectType, m_boardType, m_tpType));
+    SetActive(m_toolHint, !HasPalette());
 }
 
 void EditorScene::OnDropDifficulty() {

@@ -173,6 +173,9 @@ public:
     /// The current tool's name, and the delete switch's.
     Ref<Text> m_toolName;
     Ref<Text> m_deleteText;
+    /// The palette's lists, and what the tools without one do, shown in their place.
+    Ref<Node> m_palette;
+    Ref<Text> m_toolHint;
     /// Shown until a board is activated.
     Ref<Node> m_boardHint;
 
@@ -187,7 +190,8 @@ public:
     Ref<InputField> targetInput_1;
     Ref<InputField> targetInput_2;
     std::vector<Ref<InputField>> creatorInputs;
-    std::string messageBox = "Prefabs/MessageBox";
+    /// The template of the confirmation popup.
+    std::string messageBox;
 
 protected:
     void OnCreate() override;

@@ -8,6 +8,8 @@
 namespace hearthside {
 namespace {
 
+constexpr std::string_view kPalette = "M3Editer/obj_cofig.json";
+
 /// A debug aid of the editor: when it starts, it writes each entry of the object palette to the log, so
 /// that a designer who edits the palette can see what the editor made of it.
 class PaletteLogger : public Component {
@@ -16,14 +18,20 @@ public:
 
 protected:
     void OnStart() override {
-        const Result<std::string> text = ReadFile(App().Config().appDataFolder / "M3Editer/obj_cofig.json");
+        // The application data folder's palette comes first, as it does for the editor.
+        Result<std::string> text = Failure{};
+        for (const std::filesystem::path& folder :
+             {App().Config().appDataFolder, App().Config().contentFolder}) {
+            if ((text = ReadFile(folder / kPalette)))
+                break;
+        }
         if (!text) {
             Log("{}", text.Reason());
             return;
         }
         const auto palette = nlohmann::ordered_json::parse(*text, nullptr, false, true);
         if (!palette.is_array()) {
-            Log("M3Editer/obj_cofig.json is not a list");
+            Log("{} is not a list", kPalette);
             return;
         }
         for (const auto& entry : palette)
