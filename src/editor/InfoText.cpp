@@ -20,6 +20,9 @@ constexpr std::string_view kCollapsedKey = "DEBUG_INFO";
 constexpr std::string_view kViewKey = "DEBUG_VIEW";
 constexpr float kFoldedWidth = 260;
 constexpr float kShareOfScreen = 1.0F / 3;
+/// The folded button's place, from the middle of the screen's bottom edge, and its height with its margin.
+constexpr Vec2 kFoldedPlace{220, 0};
+constexpr float kFoldedHeight = 68;
 /// Rows beyond those in sight, so that a row half in view at each end is drawn.
 constexpr int kSpareRows = 2;
 constexpr std::string_view kChosenLook = "ui/button_coral";
@@ -144,11 +147,25 @@ void InfoText::Arrange() {
 
 void InfoText::ShowState() {
     const bool isCollapsed = IsCollapsed();
-    // Any value but 0 keeps the narrow strip; only 1 folds the list away.
-    const float width = Prefs().GetInt(kCollapsedKey) != 0
-                            ? kFoldedWidth
-                            : std::floor(App().GetStage().CanvasSize().x * kShareOfScreen);
-    GetNode().SetSize({width, GetNode().Size().y});
+    Node& strip = GetNode();
+    if (isCollapsed) {
+        // Folded, the console is only its button, which sits low beside the middle: the screens keep their
+        // corners for their own buttons (a settings gear, a close button), which it must not cover.
+        strip.anchorMin = strip.anchorMax = Vec2{0.5F, 0};
+        strip.pivot = Vec2{0.5F, 0};
+        strip.anchoredPosition = kFoldedPlace;
+        strip.sizeDelta = Vec2{kFoldedWidth, kFoldedHeight};
+    } else {
+        // Any value but 0 keeps the narrow strip; only 1 folds the list away.
+        const float width = Prefs().GetInt(kCollapsedKey) != 0
+                                ? kFoldedWidth
+                                : std::floor(App().GetStage().CanvasSize().x * kShareOfScreen);
+        strip.anchorMin = Vec2{1, 0};
+        strip.anchorMax = Vec2{1, 1};
+        strip.pivot = Vec2{1, 0.5F};
+        strip.anchoredPosition = Vec2{0};
+        strip.sizeDelta = Vec2{width, 0};
+    }
     if (const Ref<Text> label = m_toggle->Get<Text>("Text"))
         label->SetText(isCollapsed ? "显示Log" : "隐藏Log");
     m_panel->SetActive(!isCollapsed);
