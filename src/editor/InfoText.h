@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,9 @@
 
 namespace hearthside {
 
-/// The developer's on-screen log console: a strip at the right edge of the screen that lists the lines of
-/// `DebugMgr`, all of them or one kind, oldest first. One lives for the whole run, above every scene.
+/// The developer's on-screen log console: a strip at the right edge of the screen, or folded only its button,
+/// that lists the lines of `DebugMgr`, all of them or one kind, oldest first. One lives for the whole run,
+/// above every scene.
 ///
 /// It keeps every line, so it draws only the rows in sight: a small pool of labels is moved along the list
 /// as it scrolls and given the texts of the lines behind it, whatever the list's length.
@@ -65,8 +65,6 @@ private:
     std::vector<Ref<Text>> m_rows;
     Filter m_selectedIndex = Filter::All;
     bool m_isAddLog = false;
-    /// The view was drawn for this many lines of this filter.
-    std::size_t m_shownCount = 0;
     bool m_isShown = false;
 };
 
