@@ -1,6 +1,5 @@
-// The editor's level files and test play: saving the board being edited,
-// opening a file back into the editor, and playing a level in the level scene.
-// Each goes through a `MessageBox`.
+// The editor's level files and test play: saving the board being edited, opening a file back into the
+// editor, and playing a level in the level scene. Each goes through a `MessageBox`.
 
 #include <algorithm>
 #include <set>
@@ -19,8 +18,7 @@
 namespace hearthside {
 namespace {
 
-/// The editor's messages keep their given words; the key gives their
-/// translation.
+/// The editor's messages keep their given words; the key gives their translation.
 struct Message {
     std::string_view text;
     std::string_view key;
@@ -62,8 +60,8 @@ constexpr std::array<LayerList, 9> kSavedLayers{{
     {ObjectType::TP, &MapData::objTp, &EditorScene::tpObjArr, "teleport"},
 }};
 
-/// The fields of a placed object that its list keeps. Rubber keeps its kind
-/// too, which tells a bubble cover from rubber.
+/// The fields of a placed object that its list keeps. Rubber keeps its kind too, which tells a bubble cover
+/// from rubber.
 ObjElement Saved(ObjectType tool, const DataObject& object, Cell cell) {
     ObjElement entry{.x = cell.x, .y = cell.y};
     const bool keepsKind = tool == ObjectType::BOX || tool == ObjectType::OBSTACLE ||
@@ -127,11 +125,12 @@ void EditorScene::OnSaveData() {
         ShowMessage(kRefused.text, kRefused.key, checked.Reason());
         return;
     }
-    Globals().curLevel = *level;
     if (const Result<> written = WriteLevelFile(*level, *map); !written) {
         Log("The level could not be saved: {}", written.Reason());
         ShowMessage(kWriteFailed.text, kWriteFailed.key, written.Reason());
+        return;
     }
+    Globals().curLevel = *level;
 }
 
 Result<MapData> EditorScene::MakeMapData() {
@@ -210,8 +209,7 @@ void EditorScene::OnOpenData() {
         ShowMessage(kNoLevel.text, kNoLevel.key, EditorLevelFile(*level).filename().string());
         return;
     }
-    // Everything is checked before the editor changes, so that a bad file leaves
-    // it as it was.
+    // Everything is checked before the editor changes, so that a bad file leaves it as it was.
     Result<MapData> map = ReadLevelFile(*level);
     if (map) {
         if (Result<> shown = CheckPalette(*map); !shown)
@@ -269,16 +267,21 @@ Result<> EditorScene::CheckPalette(const MapData& map) const {
         if (!colours.insert(creator.k).second)
             return Failure{fmt::format("the colour {} is listed twice", static_cast<int>(creator.k))};
     }
+    // A cell of the editor holds one object of each layer, and a cage or a bubble cover.
+    std::set<Cell> cagesAndCovers;
     for (const LayerList& layer : kSavedLayers) {
+        std::set<Cell> taken;
         for (const ObjElement& entry : map.*layer.list) {
+            const auto where = [&] { return fmt::format("{} at ({}, {})", layer.name, entry.x, entry.y); };
             const bool isShown = layer.tool == ObjectType::TP
                                      ? entry.type >= 0 && entry.type < std::ssize(tpSps)
                                      : PalettePictureOf(layer.tool, entry).has_value();
             if (!isShown)
-                return Failure{
-                    fmt::format("{} at ({}, {}): kind {}, type {}, level {} "
-                                "is not in the editor's palette",
-                                layer.name, entry.x, entry.y, entry.kind, entry.type, entry.level)};
+                return Failure{fmt::format("{}: kind {}, type {}, level {} is not in the editor's palette",
+                                           where(), entry.kind, entry.type, entry.level)};
+            const bool isCover = layer.tool == ObjectType::CAGE || layer.tool == ObjectType::PaoPao;
+            if (!taken.insert(entry.At()).second || (isCover && !cagesAndCovers.insert(entry.At()).second))
+                return Failure{fmt::format("{}: the editor holds only one on a cell", where())};
         }
     }
     return {};
@@ -349,8 +352,7 @@ void EditorScene::PlaceAll(const MapData& map) {
             else
                 SetCurrentPicture(*PalettePictureOf(tool, entry));
             (this->*placing)(entry.At());
-            // What the file says is kept as it is, such as the kind of rubber,
-            // which its tool does not set.
+            // Each object keeps the numbers of its entry, whatever its tool would make of them.
             if (std::optional<DataObject>& placed = (this->*layer)[entry.At()];
                 placed && tool != ObjectType::TP) {
                 placed->kind = entry.kind;
@@ -368,8 +370,7 @@ void EditorScene::PlaceAll(const MapData& map) {
     place(ObjectType::RUBBER, map.objRubber, &EditorScene::PlaceRubber, &EditorScene::rubberObjArr);
     place(ObjectType::ICE, map.objIce, &EditorScene::PlaceIce, &EditorScene::iceObjArr);
 
-    // Teleports are numbered again as they are placed, each end from 1, so pairs
-    // stay pairs.
+    // Teleports are numbered again as they are placed, each end from 1, so pairs stay pairs.
     std::vector<ObjElement> teleports = map.objTp;
     std::ranges::stable_sort(teleports, {}, &ObjElement::level);
     place(ObjectType::TP, teleports, &EditorScene::PlaceTp, &EditorScene::tpObjArr);

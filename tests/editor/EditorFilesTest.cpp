@@ -2,6 +2,7 @@
 
 #include "editor/EditorScene.h"
 #include "editor/LevelFiles.h"
+#include "editor/LevelMutations.h"
 #include "framework/core/Global.h"
 #include "framework/level/LevelCheck.h"
 #include "framework/level/LevelFile.h"
@@ -232,21 +233,23 @@ TEST_F(EditorTest, OpeningPlacesEverythingWhateverTheDeleteSwitchSaysAndKeepsThe
     EXPECT_EQ(Globals().curLevel, kLevel);
 }
 
-/// Files made from a good level by cutting it short, or by changing one of its numbers.
-std::vector<std::string> Mutations(const std::string& text) {
-    std::vector<std::string> files;
-    for (std::size_t cut = 0; cut < text.size(); cut += text.size() / 17 + 1)
-        files.push_back(text.substr(0, cut));
-    const char* replacements[] = {"-1", "42", "0", "3", "99999999999", "\"7\"", "null"};
-    int replaced = 0;
-    for (std::size_t at = text.find_first_of("0123456789"); at != std::string::npos;
-         at = text.find_first_of("0123456789", text.find_first_not_of("0123456789", at))) {
-        std::string file = text;
-        file.replace(at, text.find_first_not_of("0123456789", at) - at,
-                     replacements[replaced++ % std::size(replacements)]);
-        files.push_back(std::move(file));
+/// A level as the editor saves it: its lists in the editor's order, without the numbers that the game
+/// reads nowhere.
+MapData InEditorOrder(MapData map) {
+    map.mode = 0;
+    map.objSetup.clear();
+    for (auto* list : {&map.objCage, &map.objPaoPao, &map.objFloor, &map.objTp}) {
+        for (ObjElement& entry : *list)
+            entry.kind = 0;
     }
-    return files;
+    for (ObjElement& entry : map.objGrass)
+        entry = {.kind = entry.kind, .x = entry.x, .y = entry.y};
+    for (auto* list : {&map.objBoxes, &map.objObstacles, &map.objCage, &map.objPaoPao, &map.objFloor,
+                       &map.objGrass, &map.objRubber, &map.objIce, &map.objTp})
+        std::ranges::stable_sort(*list, {},
+                                 [](const ObjElement& entry) { return std::pair(entry.y, entry.x); });
+    std::ranges::sort(map.creators, {}, &Creator::k);
+    return map;
 }
 
 TEST_F(EditorTest, AFileThatIsWrongAnywhereIsNotOpenedAndLeavesTheEditorAsItWas) {
@@ -256,22 +259,8 @@ TEST_F(EditorTest, AFileThatIsWrongAnywhereIsNotOpenedAndLeavesTheEditorAsItWas)
     Editor().OnOpenData();
     const MapData shown = *Editor().MakeMapData();
 
-    std::vector<std::string> files = Mutations(goodBytes);
-    // What the game would play, but the editor can't show as it is.
-    for (const auto& edit : std::initializer_list<void (*)(MapData&)>{
-             [](MapData& m) { m.objBoxes[0].kind = 42; },
-             [](MapData& m) {
-                 m.objTp.push_back({0, 7, 0, 1, 1});
-             },
-             [](MapData& m) { m.creators.push_back(m.creators[0]); },
-         }) {
-        MapData map = good;
-        edit(map);
-        ASSERT_TRUE(CheckLevel(map));
-        files.push_back(LevelFileText(map));
-    }
     int refused = 0;
-    for (const std::string& file : files) {
+    for (const std::string& file : LevelMutations(goodBytes, 17)) {
         ASSERT_TRUE(WriteFileAtomically(EditorLevelFile(kLevel), file));
         Editor().OnOpenData();
         RunFrames(1);
@@ -282,20 +271,39 @@ TEST_F(EditorTest, AFileThatIsWrongAnywhereIsNotOpenedAndLeavesTheEditorAsItWas)
             EXPECT_EQ(*Editor().MakeMapData(), shown) << file;
             CloseMessage();
         } else {
-            ASSERT_TRUE(CheckLevel(*Editor().MakeMapData())) << file;
+            // Another good level, which the editor shows whole.
+            EXPECT_EQ(InEditorOrder(*Editor().MakeMapData()), InEditorOrder(*ParseLevel(file))) << file;
             ASSERT_TRUE(WriteFileAtomically(EditorLevelFile(kLevel), goodBytes));
             Editor().OnOpenData();
         }
     }
-    EXPECT_GT(refused, std::ssize(files) / 2);
-    for (const auto& [file, reason] :
-         {std::pair(files.end()[-3], "kind 42, type 1, level 2 is not in the editor's palette"),
-          std::pair(files.end()[-2], "type 7, level 0 is not in the editor's palette"),
-          std::pair(files.end()[-1], "the colour 1 is listed twice")}) {
-        ASSERT_TRUE(WriteFileAtomically(EditorLevelFile(kLevel), file));
+    EXPECT_GT(refused, 40);
+
+    // What the game would play, but the editor can't show as it is.
+    const std::pair<void (*)(MapData&), const char*> cases[] = {
+        {[](MapData& m) { m.objBoxes[0].kind = 42; },
+         "kind 42, type 1, level 2 is not in the editor's palette"},
+        {[](MapData& m) {
+             m.objTp.push_back({0, 7, 0, 1, 1});
+         },
+         "type 7, level 0 is not in the editor's palette"},
+        {[](MapData& m) { m.objTp[1].y = 0; }, "teleport at (3, 0): the editor holds only one on a cell"},
+        {[](MapData& m) {
+             m.objCage = {{0, 1, 1, 1, 1}};
+             m.objPaoPao = {{0, 1, 1, 1, 1}};
+         },
+         "bubble cover at (1, 1): the editor holds only one on a cell"},
+        {[](MapData& m) { m.creators.push_back(m.creators[0]); }, "the colour 1 is listed twice"},
+    };
+    for (const auto& [edit, reason] : cases) {
+        MapData map = good;
+        edit(map);
+        ASSERT_TRUE(CheckLevel(map)) << reason;
+        ASSERT_TRUE(WriteFileAtomically(EditorLevelFile(kLevel), LevelFileText(map)));
         Editor().OnOpenData();
         RunFrames(1);
         EXPECT_THAT(Message(), ElementsAre("关卡文件有误！", HasSubstr(reason)));
+        EXPECT_EQ(*Editor().MakeMapData(), shown) << reason;
         CloseMessage();
     }
     EXPECT_THAT(Message(), IsEmpty());

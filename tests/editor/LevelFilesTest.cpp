@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "editor/LevelFiles.h"
+#include "editor/LevelMutations.h"
 #include "editor/MessageBox.h"
 #include "framework/level/LevelCheck.h"
 #include "framework/level/LevelFile.h"
@@ -95,30 +96,12 @@ TEST_F(LevelFilesTest, OnlyALevelThatTheGameCanPlayIsPlayable) {
     EXPECT_THAT(CheckPlayable(8).Reason(), HasSubstr("boradData"));
 }
 
-/// Files made from a shipped level by cutting it short or changing one of its numbers.
-std::vector<std::string> Mutations(const std::string& text) {
-    std::vector<std::string> files;
-    for (std::size_t cut = 0; cut < text.size(); cut += text.size() / 23 + 1)
-        files.push_back(text.substr(0, cut));
-    const char* replacements[] = {"-1",  "0",     "12",   "-2147483649", "99999999999",
-                                  "1.5", "\"7\"", "null", "[]",          "{}"};
-    int replaced = 0;
-    for (std::size_t at = text.find_first_of("0123456789"); at != std::string::npos;
-         at = text.find_first_of("0123456789", text.find_first_not_of("0123456789", at))) {
-        const std::size_t end = text.find_first_not_of("0123456789", at);
-        std::string file = text;
-        file.replace(at, end - at, replacements[replaced++ % std::size(replacements)]);
-        files.push_back(std::move(file));
-    }
-    return files;
-}
-
 TEST_F(LevelFilesTest, MutatedFilesAreRefusedOrReadWholeAndNeverChanged) {
     int refused = 0;
     int read = 0;
     for (const int level : {4, 150, 777}) {
         const std::string shipped = *App().GetResources().Common().FindText(LevelPath(level));
-        for (const std::string& mutated : Mutations(shipped)) {
+        for (const std::string& mutated : LevelMutations(shipped, 23)) {
             WriteResource(fmt::format("maps/map{}.txt", kLevel), mutated);
             const Result<MapData> map = ReadLevelFile(kLevel);
             if (map) {
