@@ -60,6 +60,7 @@ Ref<MainPanel> MainPanel::Live() {
 
 void MainPanel::OnCreate() {
     LiveScreen::Instance().mainPanel = this;
+    BecomeCurrent();
     Globals().curLevel = Wallet().gameLevel;
     m_text_Level->SetNumber(Globals().curLevel);
     Utils::SetDifficulty();
@@ -101,6 +102,22 @@ void MainPanel::JumpToScene() {
 
 void MainPanel::JumpToFestivalScene() {
     SwitchRoom([this] { Run(InitFestival()); });
+}
+
+void MainPanel::EndTimedOffer() {
+    leftBar->packBtn->SetCountTime(0);
+}
+
+void MainPanel::HideReserveButton() {
+    rightBar->HideReserveButton();
+}
+
+void MainPanel::HideMomoButton() {
+    leftBar->HideMomoButton();
+}
+
+void MainPanel::HideBabyButton() {
+    leftBar->HideBabyButton();
 }
 
 void MainPanel::SwitchRoom(Callback load) {

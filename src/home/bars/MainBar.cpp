@@ -15,14 +15,7 @@ void MainBar::Describe(Schema& schema) {
     schema.Field("text_Gold", &MainBar::text_Gold);
     schema.Field("text_GiftBar", &MainBar::text_GiftBar);
     schema.Field("btn_GiftBar", &MainBar::btn_GiftBar);
-}
-
-void MainBar::EnterRoomStatus() {
-    SetActive(btn_GiftBar, true);
-}
-
-void MainBar::ExitRoomStatus() {
-    SetActive(btn_GiftBar, false);
+    DescribeFestival(schema);
 }
 
 }  // namespace hearthside
