@@ -169,7 +169,12 @@ void MainPanel::PlaceRoom(const std::string& bundlePath, int number) {
     // The bundle needn't be kept: the room holds on to its pictures, and they go when it does.
     const std::shared_ptr<Bundle> bundle = App().GetResources().OpenBundle(bundlePath);
     const auto room = bundle ? bundle->LoadTemplate(fmt::format("Scene{}", number)) : nullptr;
-    stepMgr = room ? room->Instantiate(*m_sceneGrid)->Get<StepMgr>() : nullptr;
+    const Ref<Node> placed = room ? room->Instantiate(*m_sceneGrid) : nullptr;
+    stepMgr = placed ? placed->Get<StepMgr>() : nullptr;
+    if (placed && !stepMgr) {
+        LogError("the room in {} has no step manager", bundlePath);
+        placed->Destroy();
+    }
     m_noRoom->SetActive(!stepMgr);
 }
 

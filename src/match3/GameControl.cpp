@@ -18,6 +18,7 @@ struct LiveLevel : BaseSingleton<LiveLevel> {
 
 void GameControl::Describe(Schema& schema) {
     DescribeLevelStart(schema);
+    DescribeTools(schema);
 }
 
 Ref<GameControl> GameControl::Live() {

@@ -22,6 +22,7 @@ namespace hearthside {
 class BaseBox;
 class MapGround;
 class TargetLayer;
+class ToolPanelCtrl;
 
 /// The level scene's controller: it starts the level, owns the board model and the eight rule objects
 /// that play it, and holds the scene's layers and panels that they show their work on. Its operations
@@ -90,6 +91,9 @@ public:
     Ref<TargetLayer> m_targetLayer;
     /// The start board has been checked for a move once its goals were shown.
     bool m_isStartChecked = false;
+    /// From the level start until its hand-over, the end of a turn leaves input shut, so that the start
+    /// board's shuffle and the pre-level gifts play out first.
+    bool m_isInputHeld = false;
 
     /// The templates that the board is built from.
     std::string m_baseBox = "m3game/piece";
@@ -118,8 +122,14 @@ public:
     /// Fills the goal panel and the goal counters.
     void InitTarget(const std::vector<Target>& targets);
     void ShowTarget();
-    /// What follows the goal intro: the tutorial or the pre-level boosters.
+    /// What follows the goal intro, once the start board is at rest: the tutorial or the pre-level boosters.
     void TargetCallBack();
+    /// Nothing on the board moves or is still to come: no refill, clear pass, colour clear, shuffle,
+    /// flyer or falling piece.
+    bool IsAtRest() const;
+    /// The level start's hand-over to the player, which the pre-level gifts make once they are placed:
+    /// input opens now on a board at rest, or else at the end of the turn that is settling it.
+    void OpenInputAtRest();
     void ShowPassJp();
     void SetButtonChainUi();
     void InitBearUi();
@@ -167,28 +177,30 @@ public:
     void DoClear(bool flag);
     /// Asks for a clear pass in `seconds`; no refill and no end-of-fall decision runs until it has.
     void DoClearAfter(double seconds, bool flag);
-    /// A clear pass, or the refill that the last one hands over to, is still to come. The end of a
-    /// fall decides nothing while it is.
-    bool IsClearDue() const { return m_clearsDue > 0 || m_refillsDue > 0; }
-    /// Starts a refill that a colour clear held back, once nothing else is due.
+    /// A clear pass, or the hand-over to the refill that follows one, is still to come.
+    bool IsClearDue() const { return m_clearsDue > 0; }
+    /// The one question that a refill and the end of a fall ask: a refill must wait while one falls, a
+    /// colour clear's beams are out or a clear pass is due. A refill asked for meanwhile is noted in
+    /// `fillWaiting` and taken up by whichever of them ends last (`ResumeRefill`).
+    bool IsRefillHeld() const;
+    /// Starts the refill that was noted, once nothing holds it back any more.
     void ResumeRefill();
+    /// Asks for a refill in `seconds`; it counts as due meanwhile, as a clear pass does.
+    void FillBoxAfter(double seconds);
 
-    /// Clear passes asked for and not yet run.
+    /// Clear passes, and hand-overs to the refill, asked for and not yet run.
     int m_clearsDue = 0;
-    /// Passes that have asked for the refill, which starts after a short delay.
-    int m_refillsDue = 0;
-    /// A refill was held back while a colour clear ran.
-    bool m_refillHeld = false;
-    /// A refill was asked for while another pass was still due, which then takes it up.
-    bool m_refillAsked = false;
 
 private:
+    /// Arms tool `index` and shows its panel; a tutorial step that waits for the button goes on.
+    void ArmTool(int index);
+    /// The tool's animation at `at` in the effect layer, playing `clip` (the hammer's by default).
+    Ref<Node> ToolAnimation(Vec2 at, float scale, std::string_view clip);
+
     /// The piece pass's clearing of one plain piece; the wait that its time bombs ask for.
     double ClearPiece(BaseBox& piece);
     /// The counting of a piece that becomes a special; the wait that its time bombs ask for.
     double CountCreation(BaseBox& piece);
-    /// Hands over to the refill, or leaves it to the refill that runs or to the end of a colour clear.
-    void StartRefill();
 
 public:
     // ---- Gravity and refill ----
@@ -250,6 +262,19 @@ public:
 
     // ---- Boosters, tools and the tutorial ----
 
+    /// The four tool buttons of the tool bar, their looks (entry 1 is the locked one) and their corner
+    /// badges (by `ToolBadge`).
+    std::vector<Ref<Image>> toolBtns;
+    std::vector<Sprite> toolBgSp;
+    std::vector<Sprite> addSp;
+    Ref<ToolPanelCtrl> m_toolPanel;
+    /// The tool whose purchase popup is open.
+    int m_clickToolIndex = -1;
+
+    /// Bound to the tool buttons: arms or disarms a tool, or offers to buy it.
+    void OnToolClick(int index);
+    /// After a purchase: the bought tool is armed.
+    void BuyCallBack();
     /// Refreshes the tool bar after a reward.
     void OnGetReward(const RewardDict& reward);
     /// Uses the armed tool on the cell.
@@ -262,6 +287,7 @@ protected:
     /// Makes the eight rule objects and this the running controller.
     void MakeRules();
     static void DescribeLevelStart(Schema& schema);
+    static void DescribeTools(Schema& schema);
     void OnDestroy() override;
 };
 

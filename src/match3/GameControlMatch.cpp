@@ -136,9 +136,12 @@ void GameControl::NotSwapAction(BaseBox& box1, Direction d) {
     const Vec2 squeeze = isAcross ? Vec2{0.8F, 1} : Vec2{1, 0.8F};
     const Cell step = StepOf(d);
     const Vec2 nudge{12.0F * static_cast<float>(step.x), 12.0F * static_cast<float>(step.y)};
-    Node& node = box1.GetNode();
-    node.Play(Sequence(Together(ScaleTo(node, squeeze, kBumpTime), MoveBy(node, nudge, kBumpTime)),
-                       Together(ScaleTo(node, 1.0F, kBumpTime), MoveBy(node, -nudge, kBumpTime))));
+    // The picture bumps, not the piece, so that a swap that starts meanwhile still ends on its cell.
+    if (!box1.m_texture)
+        return;
+    const NodeRef picture = box1.m_texture;
+    box1.Play(Sequence(Together(ScaleTo(picture, squeeze, kBumpTime), MoveBy(picture, nudge, kBumpTime)),
+                       Together(ScaleTo(picture, 1.0F, kBumpTime), MoveBy(picture, -nudge, kBumpTime))));
 }
 
 void GameControl::TapSpecial(Cell cell) {
@@ -159,6 +162,8 @@ void GameControl::DoClearAfter(double seconds, bool flag) {
     After(seconds, [this, flag] {
         --m_clearsDue;
         DoClear(flag);
+        // A quiet pass hands over to nothing: a refill that it held back is taken up now.
+        ResumeRefill();
     });
 }
 
@@ -233,23 +238,11 @@ void GameControl::DoClear(bool flag) {
         DoClearAfter(wait, flag);
         return;
     }
-    if (!flag) {
-        // An inner pass of a combination can outlast the pass that asked for the refill; being the last,
-        // it hands over in its place.
-        if (m_refillAsked && !IsClearDue())
-            StartRefill();
+    if (!flag)
         return;
-    }
     PlayMatchSound(m_combo);
-    ++m_refillsDue;
-    After(refillDelay, [this] {
-        --m_refillsDue;
-        // Only the last pass of those that overlap hands over to the refill.
-        if (!IsClearDue())
-            StartRefill();
-        else
-            m_refillAsked = true;
-    });
+    // While other passes are due, the refill is only noted, and the last of them starts it.
+    FillBoxAfter(refillDelay);
 }
 
 double GameControl::ClearPiece(BaseBox& piece) {
@@ -303,26 +296,21 @@ double GameControl::CountCreation(BaseBox& piece) {
     return gameDoObj->DoTimeBomb(piece.m_type);
 }
 
-void GameControl::StartRefill() {
-    m_refillAsked = false;
-    if (fillDownEnd && !doingColor) {
-        fillDownEnd = false;
-        ResetStatus();
+bool GameControl::IsRefillHeld() const {
+    return gameDown->IsFilling() || doingColor || IsClearDue();
+}
+
+void GameControl::FillBoxAfter(double seconds) {
+    ++m_clearsDue;
+    After(seconds, [this] {
+        --m_clearsDue;
         gameDown->FillBox();
-    } else if (!fillDownEnd) {
-        fillWaiting = true;
-    } else {
-        m_refillHeld = true;
-    }
+    });
 }
 
 void GameControl::ResumeRefill() {
-    if (!std::exchange(m_refillHeld, false))
-        return;
-    if (!IsClearDue())
-        StartRefill();
-    else
-        m_refillAsked = true;
+    if (fillWaiting && !IsRefillHeld())
+        gameDown->FillBox();
 }
 
 }  // namespace hearthside

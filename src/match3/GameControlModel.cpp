@@ -90,6 +90,7 @@ void GameControl::StartLevel() {
     Globals().curLevel = Wallet().gameLevel;
     MakeRules();
     ControlTouch = false;
+    m_isInputHeld = true;
     fillDownEnd = true;
     fillWaiting = true;
     doingColor = false;
@@ -492,7 +493,7 @@ void GameControl::TargetCallBack() {
         if (!gameFinish->CheckCanMatch(false))
             gameFinish->NoMoreMatches();
     }
-    if (gameFinish->m_isExchange || !fillDownEnd) {
+    if (!IsAtRest()) {
         After(kShuffleCheck, [this] { TargetCallBack(); });
         return;
     }
@@ -500,8 +501,25 @@ void GameControl::TargetCallBack() {
         gameTool->InitBringBoost();
         return;
     }
+    // The tutorial takes input over from here.
+    m_isInputHeld = false;
     constexpr int kLevelThatOpensItsOwnInput = 8;
     if (Globals().curLevel != kLevelThatOpensItsOwnInput)
+        ControlTouch = true;
+}
+
+bool GameControl::IsAtRest() const {
+    if (!fillDownEnd || IsRefillHeld() || gameFinish->m_isExchange || m_flyCount > 0 || m_energyFull2)
+        return false;
+    return std::ranges::none_of(board.Cells(), [this](Cell cell) {
+        const Ref<BaseBox>& box = board.Box_Arr[cell];
+        return box && box->m_moving;
+    });
+}
+
+void GameControl::OpenInputAtRest() {
+    m_isInputHeld = false;
+    if (IsAtRest())
         ControlTouch = true;
 }
 

@@ -46,13 +46,7 @@ std::vector<Literal> LiteralsInTheCode() {
 
 /// Screens that the code opens by path and that are not yet drawn. Each is taken off once it exists,
 /// which the check below enforces, so the list only shrinks.
-const std::set<std::string> kNotYetMade = {
-    "FestivalRoom/prefab2/MoreBear",
-    "FestivalRoom/prefab2/libao1",
-    "FestivalRoom/prefab2/libao2",
-    "Prefabs/HomePanel",
-    "Season/BuyGoldPass",
-};
+const std::set<std::string> kNotYetMade = {};
 
 class Content : public GameTest {
 protected:

@@ -34,6 +34,20 @@ TEST_F(Time, CallsOfOneFrameRunByDueTimeThenBySchedulingAndCarryLeftoverTime) {
     EXPECT_EQ(ticks, 100);
 }
 
+TEST(Ease, TheBackEasesGoAsFarBeyondTheirEndsAsTheyAreTold) {
+    for (const float t : {0.1F, 0.5F, 0.8F}) {
+        EXPECT_NEAR(Eased(Ease::OutBack, t, 1.70158F), Eased(Ease::OutBack, t), 1e-5F);
+        EXPECT_NEAR(Eased(Ease::InBack, t, 1.70158F), Eased(Ease::InBack, t), 1e-5F);
+    }
+    // With 0.6 it goes about 1% beyond its end, where the default goes 10%.
+    float peak = 0;
+    for (int i = 0; i <= 100; ++i)
+        peak = std::max(peak, Eased(Ease::OutBack, i / 100.0F, 0.6F));
+    EXPECT_GT(peak, 1.01F);
+    EXPECT_LT(peak, 1.03F);
+    EXPECT_LT(Eased(Ease::InBack, 0.3F, 0.6F), 0);
+}
+
 TEST_F(Time, GameTimeIsScaledAndHeldButRealTimeIsNot) {
     auto sheet = std::make_unique<Object>();
     sheet->UseRealTime();

@@ -62,6 +62,17 @@ TEST(ColourBag, HoldsEachColourFourTimesItsWeightAndIsFilledAgainWhenItRunsLow) 
     EXPECT_EQ(DrawColour(empty, random), 0);
 }
 
+TEST(ColourBag, IsFilledAgainWhenOneOfTheLevelsColoursHasRunOut) {
+    // Specials put nothing back: a colour that combinations keep taking drains out of a bag that stays
+    // large, and a bag of one colour would refill the board with matches for ever.
+    BoardModel board = Strip(1, {{PieceType::Colour1, 5}, {PieceType::Colour4, 18}});
+    board.m_showList.assign(73, static_cast<int>(PieceType::Colour4));
+    Random random(5);
+    DrawColour(board, random);
+    EXPECT_GE(std::ranges::count(board.m_showList, static_cast<int>(PieceType::Colour1)), 4 * 5 - 1);
+    EXPECT_THAT(board.m_showList, SizeIs(73 + 4 * (5 + 18) - 1));
+}
+
 TEST(StartColours, MakeNoLineOfThreeAndTakeWhatTheyPlanOutOfTheBag) {
     Random random(11);
     BoardModel two = Strip(3, {{PieceType::Colour1, 1}, {PieceType::Colour2, 1}});

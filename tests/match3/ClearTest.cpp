@@ -182,7 +182,7 @@ TEST_F(ClearTest, TheChainOfASwappedSpecialFiresWhatItReaches) {
     EXPECT_FALSE(At({1, 1}));
     EXPECT_TRUE(At({0, 1}));
     EXPECT_FALSE(level.IsClearDue());
-    EXPECT_TRUE(level.m_refillHeld);
+    EXPECT_TRUE(level.fillWaiting);
 }
 
 }  // namespace

@@ -62,18 +62,33 @@ INSTANTIATE_TEST_SUITE_P(
         Swap{"IntoAHole", {"R - 3 4"}, {0, 0}, Direction::Right, false}),
     [](const testing::TestParamInfo<Swap>& param) { return param.param.name; });
 
-TEST_F(BoardTest, TheBumpSqueezesThePieceTowardsTheSwipeAndBack) {
+TEST_F(BoardTest, TheBumpSqueezesThePictureTowardsTheSwipeAndBack) {
     GameControl& level = Build({"1 2"});
     Node& node = At({0, 0})->GetNode();
+    Node& picture = At({0, 0})->m_texture->GetNode();
     const Vec2 home = node.LocalPosition();
+    const Vec2 drawn = picture.LocalPosition();
     level.NotSwapAction(*At({0, 0}), Direction::Up);
     Wait(0.15);
-    EXPECT_NEAR(node.LocalPosition().y - home.y, 12, 0.5);
-    EXPECT_NEAR(node.scale.y, 0.8, 0.02);
-    EXPECT_NEAR(node.scale.x, 1, 0.001);
-    Wait(0.2);
+    EXPECT_NEAR(picture.LocalPosition().y - drawn.y, 12, 0.5);
+    EXPECT_NEAR(picture.scale.y, 0.8, 0.02);
+    EXPECT_NEAR(picture.scale.x, 1, 0.001);
     EXPECT_EQ(node.LocalPosition(), home);
-    EXPECT_EQ(node.scale, Vec2{1});
+    Wait(0.2);
+    EXPECT_EQ(picture.LocalPosition(), drawn);
+    EXPECT_EQ(picture.scale, Vec2{1});
+}
+
+TEST_F(BoardTest, ASwapThatStartsDuringABumpEndsOnItsCell) {
+    GameControl& level = Build({"1 2 1 1"});
+    HoldRefill();
+    BaseBox* moved = At({1, 0});
+    // The swap's slide ends while the bump is still on its way back.
+    level.NotSwapAction(*moved, Direction::Up);
+    Swipe({1, 0}, Direction::Left);
+    Wait(1);
+    ASSERT_EQ(At({0, 0}), moved);
+    EXPECT_LT(glm::distance(moved->GetNode().LocalPosition(), level.GetPoint({0, 0})), 0.01F);
 }
 
 TEST_F(BoardTest, TheTutorialRefusesASwapOutsideItsCellsAndKeepsInputOpen) {

@@ -122,6 +122,67 @@ TEST(TurnEnd, ARefillAskedForWhileOneRunsFollowsItAndResetsTheMarks) {
     EXPECT_TRUE(IsAtRest(control));
 }
 
+TEST(TurnEnd, AQuietPassThatOutlastsTheHandOverStillLetsTheTurnEnd) {
+    TextBoard level{"1 2 1",  //
+                    "3 1 4",  //
+                    "5 6 2"};
+    GameControl& control = level.Control();
+    control.ControlTouch = false;
+    control.fillWaiting = false;
+    control.board.m_moveNum = 0;
+    // A combination's inner pass hands over to nothing, and is still due when the last pass hands over.
+    control.DoClearAfter(0.5, false);
+    control.DoClear(true);
+    level.Wait(0.3);
+    EXPECT_TRUE(control.fillWaiting);
+    EXPECT_TRUE(control.fillDownEnd);
+    // It takes the refill up, and the end of that one offers the revive.
+    level.Settle();
+    EXPECT_TRUE(level.IsOpen("Prefabs/FuhuoLayer"));
+}
+
+TEST(TurnEnd, AFallThatEndsDuringAColourClearDecidesAfterIt) {
+    TextBoard level{"4 5 6",  //
+                    "2 2 3",  //
+                    "1 1 1"};
+    GameControl& control = level.Control();
+    control.fillWaiting = false;
+    PlayTurn(level, {{1, 0}, {1, 1}});
+    level.WaitUntil([&] { return !control.fillDownEnd; }, 2);
+    control.doingColor = true;
+    level.WaitUntil([&] { return control.fillDownEnd; }, 2);
+    // Nothing is decided: the fall asks for the refill that will decide.
+    EXPECT_TRUE(control.fillWaiting);
+    EXPECT_FALSE(control.gameFinish->m_isExchange);
+    level.Wait(1);
+    EXPECT_FALSE(control.ControlTouch);
+    // The end of the colour clear takes up the refill, whose own end then decides the turn.
+    control.doingColor = false;
+    control.ResumeRefill();
+    level.Settle();
+    EXPECT_TRUE(IsAtRest(control));
+}
+
+TEST(LevelStart, TheHandOverOpensInputOnlyOnceTheBoardIsAtRest) {
+    TextBoard level{"4 5 6",  //
+                    "2 2 3",  //
+                    "1 1 1"};
+    GameControl& control = level.Control();
+    // The start board still settles: its turn ends with input shut until the hand-over.
+    control.m_isInputHeld = true;
+    PlayTurn(level, {{1, 0}, {1, 1}});
+    level.WaitUntil([&] { return control.IsAtRest(); }, 120);
+    EXPECT_FALSE(control.ControlTouch);
+    // A hand-over while a pass is due leaves the opening to the end of that turn.
+    control.DoClearAfter(0.3, true);
+    control.gameTool->InitBringBoost();
+    EXPECT_FALSE(control.ControlTouch);
+    level.Settle();
+    EXPECT_FALSE(control.m_isInputHeld);
+    EXPECT_TRUE(IsAtRest(control));
+    EXPECT_EQ(control.ShowTipTime, 0);
+}
+
 TEST(TurnEnd, ARefillHeldBackByAColourClearRunsWhenItEnds) {
     TextBoard level{"1 2 1",  //
                     "3 1 4",  //
@@ -134,7 +195,9 @@ TEST(TurnEnd, ARefillHeldBackByAColourClearRunsWhenItEnds) {
     EXPECT_TRUE(control.fillDownEnd);
     level.Wait(1);
     EXPECT_FALSE(control.ControlTouch);
+    // The end of the colour clear takes the refill up.
     control.doingColor = false;
+    control.ResumeRefill();
     level.Settle();
     EXPECT_TRUE(IsAtRest(control));
 }

@@ -115,14 +115,18 @@ std::vector<std::string> Audit(const std::vector<MapData>& levels) {
     return Auditor().Run(levels);
 }
 
+Layout LayoutOf(const MapData& map) {
+    Layout layout{PlayableCells(map)};
+    for (const FeatureInfo& info : AllFeatures())
+        layout.push_back(info.CellsOn(map));
+    return layout;
+}
+
 std::vector<int> RepeatedLayouts(const std::vector<MapData>& levels) {
-    std::set<std::vector<std::vector<Cell>>> seen;
+    std::set<Layout> seen;
     std::vector<int> repeated;
     for (int level = 1; level <= std::ssize(levels); ++level) {
-        std::vector<std::vector<Cell>> layout{PlayableCells(levels[level - 1])};
-        for (const FeatureInfo& info : AllFeatures())
-            layout.push_back(info.CellsOn(levels[level - 1]));
-        if (!seen.insert(std::move(layout)).second)
+        if (!seen.insert(LayoutOf(levels[level - 1])).second)
             repeated.push_back(level);
     }
     return repeated;

@@ -15,6 +15,10 @@ constexpr int kMostMoves = 40;
 /// every goal and feature.
 std::vector<std::string> Audit(const std::vector<MapData>& levels);
 
+/// The cells of a board and those of each feature on it, whatever their hits and colours.
+using Layout = std::vector<std::vector<Cell>>;
+Layout LayoutOf(const MapData& map);
+
 /// The numbers of the levels that have the layout of an earlier one, whatever their hits and colours.
 std::vector<int> RepeatedLayouts(const std::vector<MapData>& levels);
 

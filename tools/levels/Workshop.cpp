@@ -5,22 +5,59 @@
 #include "engine/core/Files.h"
 #include "engine/records/Json.h"
 #include "framework/level/LevelFile.h"
+#include "levels/Audit.h"
 #include "levels/Composer.h"
 #include "levels/Curriculum.h"
 
 namespace hearthside::levels {
+namespace {
+
+/// The levels with a tutorial are made by hand: the files in the content are theirs, and stay as they are.
+std::map<int, Tutorial> ReadHandMade(const std::filesystem::path& drawings,
+                                     const std::filesystem::path& resources) {
+    std::map<int, Tutorial> tutorials = ReadTutorials(drawings);
+    for (auto& [level, tutorial] : tutorials) {
+        const Result<std::string> text = ReadFile(resources / (LevelPath(level) + ".txt"));
+        if (!text)
+            continue;
+        Result<MapData> map =
+            ParseLevel(std::string_view(*text).substr(text->starts_with("\xEF\xBB\xBF") ? 3 : 0));
+        if (!map)
+            throw DesignError("level {}: {}", level, map.Reason());
+        tutorial.map = std::move(*map);
+    }
+    return tutorials;
+}
+
+}  // namespace
 
 Workshop::Workshop(std::filesystem::path project)
     : m_drawings(project / "tools/levels/drawings"),
       m_content(project / "content"),
       m_library(Library::Read(m_drawings)),
-      m_tutorials(ReadTutorials(m_drawings / "tutorials.txt")),
+      m_tutorials(ReadHandMade(m_drawings / "tutorials.txt", m_content / "Resources")),
       m_briefs(WriteBriefs(m_library, m_tutorials)),
-      m_ledger(ReadLedger(m_drawings / "ledger.txt")) {}
+      m_ledger(ReadLedger(m_drawings / "ledger.txt")) {
+    constexpr int kMostDrafts = 20;
+    std::set<Layout> seen;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        int draft = 0;
+        if (IsHandMade(level)) {
+            seen.insert(LayoutOf(m_tutorials.at(level).map));
+        } else {
+            while (draft < kMostDrafts &&
+                   !seen.insert(LayoutOf(Compose(m_library, BriefOf(level), draft, 0))).second)
+                ++draft;
+        }
+        m_firstDrafts.push_back(draft);
+    }
+}
 
 MapData Workshop::Make(int level, const Tuning& tuning) const {
-    MapData map = IsHandMade(level) ? m_tutorials.at(level).map
-                                    : Compose(m_library, BriefOf(level), tuning.draft, tuning.pressure);
+    if (IsHandMade(level))
+        return m_tutorials.at(level).map;
+    MapData map =
+        Compose(m_library, BriefOf(level), m_firstDrafts[level - 1] + tuning.draft, tuning.pressure);
     map.move = tuning.moves;
     return map;
 }
@@ -61,16 +98,9 @@ void Workshop::SaveLedger() const {
 
 void Workshop::Publish(const std::vector<MapData>& levels) const {
     const std::filesystem::path resources = m_content / "Resources";
-    for (int level = 1; const MapData& map : levels)
-        WriteIfChanged(resources / (LevelPath(level++) + ".txt"), LevelFileText(map));
-
-    // A step's own text is what a language without a translation shows.
-    const Json english = Json::parse(ReadSource(m_content / "languages/en/tutorial.json"));
-    for (const auto& [level, tutorial] : m_tutorials) {
-        GuideConfig guide = tutorial.guide;
-        for (GuideStep& step : guide.stepList)
-            step.guideText = english.at(fmt::format("guide level{}_{}", level, step.step));
-        WriteIfChanged(resources / fmt::format("m3game/guide/level{}.json", level), ToJsonText(guide) + "\n");
+    for (int level = 1; level <= std::ssize(levels); ++level) {
+        if (!IsHandMade(level))
+            WriteIfChanged(resources / (LevelPath(level) + ".txt"), LevelFileText(levels[level - 1]));
     }
 }
 

@@ -37,6 +37,8 @@ private:
     std::map<int, Tutorial> m_tutorials;
     std::vector<Brief> m_briefs;
     Ledger m_ledger;
+    /// By level, the first draft whose layout no earlier level has. A tuning's draft counts from it.
+    std::vector<int> m_firstDrafts;
 };
 
 /// Leaves a file alone that already holds these bytes.

@@ -20,6 +20,12 @@ Zones::Zones(const Drawing& board, Drawing motif, int lift) {
         motif = motif.WithoutMiddleColumn();
     }
     const Cell offset{(board.Width() - motif.Width()) / 2, lift};
+    const auto mirror = [](const Drawing& drawing, Cell cell) {
+        return Cell{drawing.Width() - 1 - cell.x, cell.y};
+    };
+    const auto zoneOf = [](char sign) { return sign >= kBody && sign < kBody + kDeepest ? kBody : sign; };
+    const bool isSymmetric = std::ranges::all_of(
+        board.Cells(), [&](Cell cell) { return board.IsHole(cell) == board.IsHole(mirror(board, cell)); });
     std::map<char, int> drawn;
     for (const Cell cell : motif.Cells()) {
         const char sign = motif.At(cell);
@@ -28,6 +34,10 @@ Zones::Zones(const Drawing& board, Drawing motif, int lift) {
         if (zone == m_zones.end())
             continue;
         ++drawn[zone->first];
+        // On a symmetric board a hole takes the mirrored part of a symmetric motif too, so that it stays so.
+        const Cell mirrored = mirror(motif, cell);
+        if (isSymmetric && zoneOf(motif.At(mirrored)) == zone->first && board.IsHole(mirrored + offset))
+            continue;
         if (!board.IsHole(cell + offset))
             zone->second[cell + offset] = isBody ? sign - kBody + 1 : sign == kSpots ? 2 : 1;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "match3/GameControl.h"
+#include "match3/rules/GameGuide.h"
 #include "match3/views/BaseBox.h"
 #include "match3/views/Obstacle.h"
 #include "playtest/BoardSight.h"
@@ -11,6 +12,10 @@ namespace {
 
 /// How long the board may take to come to rest after a move, in game seconds.
 constexpr double kPatienceSeconds = 120;
+/// A tutorial message that waits for a tap shows its prompt, and takes the tap anywhere on its panel.
+constexpr std::string_view kTutorialTapPrompt = "guide(Clone)/guideNode/tapObject";
+constexpr std::string_view kTutorialPanel = "guide(Clone)/panel";
+constexpr int kFramesBetweenLooks = 6;
 /// A level that has not ended after this many moves is stuck.
 constexpr int kMostTurns = 1000;
 /// What one unit of a goal is worth to the bot beside any other cleared piece.
@@ -61,6 +66,17 @@ std::optional<Goal> HitGoalOf(const BaseBox& box) {
         return box.m_type == PieceType::Bottle ? std::optional(Goal::Bottle) : std::nullopt;
     default: return std::nullopt;
     }
+}
+
+/// Nothing on the board moves, whether or not it takes input.
+bool IsStill(const GameControl& control) {
+    if (!control.fillDownEnd || control.m_flyCount > 0)
+        return false;
+    for (const Cell cell : control.board.Cells()) {
+        if (const Ref<BaseBox> box = control.board.Box_Arr[cell]; box && box->m_moving)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -119,13 +135,7 @@ BotPlanner Bot::Look(const GameControl& control) {
 }
 
 bool Bot::AtRest(const GameControl& control) {
-    if (!control.ControlTouch || !control.fillDownEnd || control.m_flyCount > 0)
-        return false;
-    for (const Cell cell : control.board.Cells()) {
-        if (const Ref<BaseBox> box = control.board.Box_Arr[cell]; box && box->m_moving)
-            return false;
-    }
-    return true;
+    return control.ControlTouch && IsStill(control);
 }
 
 std::string Bot::Outcome(Harness& harness) {
@@ -150,21 +160,37 @@ Bot::Result Bot::Play() {
     Result result;
     while (true) {
         bool ready = false;
+        bool tutorialWaits = false;
+        int stillFrames = 0;
         m_harness.WaitUntil(
             [&] {
                 if (Outcome(m_harness) != "playing")
                     return true;
+                // A tutorial message waits for a tap on a still board, and may hold the board's input until
+                // it has one. Looking for it walks the whole screen, so only then, once the level has shown
+                // a tutorial step, and while input stays off only every few frames.
                 const Ref<GameControl> control = boardsight::Control();
-                ready = control && AtRest(*control);
-                return ready;
+                const bool still = control && IsStill(*control);
+                ready = still && control->ControlTouch;
+                const bool looks = still && control->gameGuide && control->gameGuide->StepNum() > 0 &&
+                                   (ready || ++stillFrames % kFramesBetweenLooks == 0);
+                tutorialWaits =
+                    looks && m_harness.IsShown(kTutorialTapPrompt) && m_harness.CanTap(kTutorialPanel);
+                return ready || tutorialWaits;
             },
             kPatienceSeconds);
         result.outcome = Outcome(m_harness);
         if (result.outcome != "playing")
             break;
+        if (tutorialWaits) {
+            m_harness.Tap(kTutorialPanel);
+            continue;
+        }
         if (result.turns >= kMostTurns)
             throw HarnessError("the level has not ended after {} moves", result.turns);
         const Ref<GameControl> control = boardsight::Control();
+        if (control->GuideSwitch && TakeToolLesson(*control))
+            continue;
         const std::vector<BotMove> moves = Look(*control).Moves(control->GuideSwitch);
         bool made = false;
         for (const BotMove& move : moves) {
@@ -179,6 +205,26 @@ Bot::Result Bot::Play() {
     }
     result.seconds = App().GameTime().Now() - start;
     return result;
+}
+
+bool Bot::TakeToolLesson(const GameControl& control) {
+    for (std::size_t i = 0; i < control.toolBtns.size(); ++i) {
+        const std::string button = fmt::format("guide(Clone)/tool{}", i);
+        if (m_harness.CanTap(button)) {
+            m_harness.Tap(button);
+            return true;
+        }
+    }
+    if (control.m_toolIndex < 0)
+        return false;
+    for (const Cell cell : control.board.Cells()) {
+        if (control.board.Guide_Arr[cell] == 1) {
+            m_harness.Tap(boardsight::CellPoint(cell));
+            m_harness.WaitUntil([&] { return !control.GuideSwitch; }, 5);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Bot::Make(const GameControl& control, const BotMove& move) {

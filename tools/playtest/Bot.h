@@ -36,6 +36,9 @@ public:
 
     /// Makes the move with the pointer; true when the board took it.
     bool Make(const GameControl& control, const BotMove& move);
+    /// Does what a tool lesson of the tutorial asks: picks up the tool it lifts, or uses the armed tool on
+    /// the cell it opens. False when no such step is shown.
+    bool TakeToolLesson(const GameControl& control);
 
 private:
     Harness& m_harness;

@@ -32,6 +32,22 @@ struct Roll {
     ObjElement element;
 };
 
+/// The colour that a ball matches by.
+constexpr int kBallColour = static_cast<int>(PieceType::Ball);
+
+/// Whether a piece of the colour on the cell would finish a run of three or a square with the pieces
+/// already placed to its left and below, the cells that are placed before it.
+bool CompletesRun(const std::vector<std::vector<int>>& colours, Cell cell, int colour) {
+    const auto is = [&](int x, int y) {
+        return x >= 0 && y >= 0 &&
+               colours[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] == colour;
+    };
+    const int x = cell.x;
+    const int y = cell.y;
+    return (is(x - 1, y) && is(x - 2, y)) || (is(x, y - 1) && is(x, y - 2)) ||
+           (is(x - 1, y) && is(x, y - 1) && is(x - 1, y - 1));
+}
+
 ObjElement At(Cell cell, int kind, int type, int level) {
     return {kind, type, level, cell.x, cell.y};
 }
@@ -45,11 +61,10 @@ std::string StateOf(const GameControl& control) {
     }
     return fmt::format(
         "input {}, fall ended {}, refill asked {}, filling {}, colour {}, flyers {}, energy due {}, "
-        "passes due {}, refills due {}, falling {}, moves {}, won {}, result shown {}",
+        "passes due {}, falling {}, moves {}, won {}, result shown {}",
         control.ControlTouch, control.fillDownEnd, control.fillWaiting, control.gameDown->IsFilling(),
-        control.doingColor, control.m_flyCount, control.m_energyFull2, control.m_clearsDue,
-        control.m_refillsDue, moving, control.board.m_moveNum, control.gameFinish->isWin,
-        control.gameFinish->isShow);
+        control.doingColor, control.m_flyCount, control.m_energyFull2, control.m_clearsDue, moving,
+        control.board.m_moveNum, control.gameFinish->isWin, control.gameFinish->isShow);
 }
 
 }  // namespace
@@ -92,6 +107,9 @@ MapData Soak::RandomLevel(Random& random) {
         }
     }
 
+    // The matchable colour of each designer's piece so far, 0 where there is none.
+    std::vector<std::vector<int>> placed(static_cast<std::size_t>(width),
+                                         std::vector<int>(static_cast<std::size_t>(height)));
     bool hasDuck = false;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -107,6 +125,14 @@ MapData Soak::RandomLevel(Random& random) {
                     present.insert(*goal);
             };
             const auto piece = [&](PieceKind kind, int type, int level, std::optional<Goal> goal) {
+                // Designers' pieces keep their cells, so the board build cannot break up a run of them.
+                const int colour = kind == PieceKind::Ball    ? kBallColour
+                                   : kind == PieceKind::Plain ? type
+                                                              : 0;
+                if (colour > 0 && colour <= kBallColour && CompletesRun(placed, cell, colour))
+                    return;
+                if (colour > 0 && colour <= kBallColour)
+                    placed[x][y] = colour;
                 map.objBoxes.push_back(At(cell, static_cast<int>(kind), type, level));
                 if (goal)
                     present.insert(*goal);
@@ -281,8 +307,7 @@ void Soak::CheckFrame(const GameControl& control) {
         if (control.m_flyCount > 0)
             moving.push_back(fmt::format("{} flyers in the air", control.m_flyCount));
         if (control.IsClearDue())
-            moving.push_back(
-                fmt::format("{} clear passes and {} refills due", control.m_clearsDue, control.m_refillsDue));
+            moving.push_back(fmt::format("{} clear passes or refills due", control.m_clearsDue));
         if (control.m_energyFull2)
             moving.emplace_back("an energy flyer due");
         if (control.gameDown && control.gameDown->IsFilling())

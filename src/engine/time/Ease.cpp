@@ -51,6 +51,15 @@ float Eased(Ease ease, float progress) {
     return kCurves[static_cast<std::size_t>(ease)].run(progress, 0, 1);
 }
 
+float Eased(Ease ease, float progress, float overshoot) {
+    if (progress <= 0 || progress >= 1 || (ease != Ease::InBack && ease != Ease::OutBack))
+        return Eased(ease, progress);
+    if (ease == Ease::InBack)
+        return progress * progress * ((overshoot + 1) * progress - overshoot);
+    const float t = progress - 1;
+    return t * t * ((overshoot + 1) * t + overshoot) + 1;
+}
+
 std::optional<Ease> EaseNamed(std::string_view name) {
     for (std::size_t i = 0; i < kCurves.size(); ++i) {
         if (kCurves[i].name == name)

@@ -49,6 +49,14 @@ Tween Tween::Eased(Ease ease) && {
     return std::move(*this);
 }
 
+Tween Tween::Eased(Ease ease, float overshoot) && {
+    for (Step& step : m_steps) {
+        step.ease = ease;
+        step.overshoot = overshoot;
+    }
+    return std::move(*this);
+}
+
 Tween Tween::EasedAsAWhole(Ease ease) && {
     if (m_steps.empty())
         return std::move(*this);
@@ -102,7 +110,10 @@ void Tween::Show(double time) {
             continue;
         step.isDone = elapsed >= step.duration - kSameInstant;
         const float now =
-            step.isDone ? 1 : hearthside::Eased(step.ease, static_cast<float>(elapsed / step.duration));
+            step.isDone ? 1
+            : step.overshoot
+                ? hearthside::Eased(step.ease, static_cast<float>(elapsed / step.duration), *step.overshoot)
+                : hearthside::Eased(step.ease, static_cast<float>(elapsed / step.duration));
         if (step.target)
             Guard([&] { step.change(step.shown, now); });
         step.shown = now;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -27,6 +28,8 @@ public:
 
     /// Gives every step this easing.
     Tween Eased(Ease ease) &&;
+    /// A back easing that goes this far beyond its end.
+    Tween Eased(Ease ease, float overshoot) &&;
     /// Eases the passing of time over the whole, which must hold no calls.
     Tween EasedAsAWhole(Ease ease) &&;
     Tween Delayed(double seconds) &&;
@@ -46,6 +49,7 @@ private:
         double duration = 0;
         Change change;
         Ease ease = Ease::OutQuad;
+        std::optional<float> overshoot;
         float shown = 0;
         bool isDone = false;
     };

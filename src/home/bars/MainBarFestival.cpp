@@ -33,10 +33,6 @@ void MainBar::DescribeFestival(Schema& schema) {
     schema.Handler("OnExitRoomClick", &MainBar::OnExitRoomClick);
 }
 
-void MainBar::OnCreate() {
-    Listen(EventType::ON_FESTIVAL_CHANGED, this, &MainBar::OnFestivalChanged);
-}
-
 void MainBar::OnFestivalChanged() {
     Log("OnFestivalChanged");
     text_GiftBar->SetNumber(SaveManager::Instance().GetFestivalCoin());

@@ -8,6 +8,7 @@
 #include "framework/sound/AudioManager.h"
 #include "framework/ui/Utils.h"
 #include "home/room/RoomRecords.h"
+#include "popups/video/VideoFixture.h"
 #include "services/analytics/VendorAnalyticsSdk.h"
 
 namespace hearthside {
@@ -129,7 +130,9 @@ void SelectPanel::OnOKClick() {
 
 void SelectPanel::OfferVideo() {
     PlayButtonSound();
-    Instantiate("Prefabs/VideoFixture", Canvas());
+    Instantiate<VideoFixture>("Prefabs/VideoFixture", Canvas())->SetAction(WhileAlive([this] {
+        VideoSuccess();
+    }));
 }
 
 void SelectPanel::OfferHolidayStyle() {
@@ -148,6 +151,7 @@ void SelectPanel::VideoSuccess() {
 
 void SelectPanel::Confirm() {
     PlaySound("ui_fixture_change");
+    m_current->image->colour = kWhite;
     Node& item = m_current->GetNode();
     Instantiate("lizi/particles", item.Parent())->SetLocalPosition(item.LocalPosition() - Vec2{0, 50});
 
@@ -194,6 +198,7 @@ void SelectPanel::OnPointerClick(const PointerEvent&) {
     if (!StepObj::IsTouchFree() || IsFromBuyPanel())
         return;
     PlaySound("button3");
+    m_current->image->colour = kWhite;
     m_current->ShowStyle(m_record.selectIndex);
     Close();
 }

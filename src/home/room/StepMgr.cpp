@@ -81,7 +81,8 @@ void StepMgr::FindCurrentSteps(const StepNames& parents, const RoomData& room) {
         const Ref<StepObj> item = FindStepObj(name);
         if (!item)
             continue;
-        if (room.steps.Find(name)->isUnlock)
+        // A record that a cloud copy has taken away counts as not bought.
+        if (const StepData* record = room.steps.Find(name); record && record->isUnlock)
             FindCurrentSteps(item->selfStep->nextArr, room);
         else
             Offer(*item);
@@ -175,7 +176,8 @@ void StepMgr::SetProgressBar() {
 void StepMgr::MoveFrontier(int boughtIndex) {
     const StepNames& opened = currentSteps[boughtIndex]->selfStep->nextArr;
     const auto oldCount = std::ssize(currentSteps);
-    FindCurrentSteps(opened, *ShownRoomRecord());
+    if (const RoomData* room = ShownRoomRecord())
+        FindCurrentSteps(opened, *room);
     openBuys[boughtIndex]->GetNode().Destroy();
 
     // The first step that the purchase opened takes the place of the bought one.

@@ -105,10 +105,13 @@ void DialogMgr::InitNarrator(const DialogStep& line) {
         PlaySound("dialog_day");
         break;
     case Staging::PictureOut:
-        // This line goes on by itself, and a tap would make that twice.
-        m_canTouch = false;
+        // This line goes on by itself, and a tap would make that twice; Skip still works.
+        m_isPictureOut = true;
         ShowOnly(nullptr);
-        Play(FadeTo(m_showImage, 0, kFadeSeconds).Then([this] { Advance(); }));
+        Play(FadeTo(m_showImage, 0, kFadeSeconds).Then([this] {
+            m_isPictureOut = false;
+            Advance();
+        }));
         return;
     }
     ShowOnly(m_narratorObj);
@@ -170,7 +173,7 @@ void DialogMgr::FinishPainting() {
 }
 
 void DialogMgr::OnPointerClick(const PointerEvent&) {
-    if (!m_canTouch)
+    if (!m_canTouch || m_isPictureOut)
         return;
     if (m_curText)
         FinishPainting();
@@ -191,6 +194,9 @@ void DialogMgr::Close() {
     ShowOnly(nullptr);
     ScaleBars(0);
     ShowBackground({});
+    // A picture that is on its way out would lead on to the next line.
+    StopTweens(m_showImage);
+    m_isPictureOut = false;
     Play(FadeTo(m_showImage, 0, kFadeSeconds));
     m_skipObj->SetActive(false);
     After(0.5, [this] { OnGoDestroy(); });

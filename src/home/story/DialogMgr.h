@@ -57,6 +57,8 @@ private:
     int m_step = 0;
     Callback m_action;
     bool m_canTouch = false;
+    /// A narrator's picture is fading out, after which the next line comes by itself.
+    bool m_isPictureOut = false;
     /// The label that is being written, if one is, and the number of letters that it will have.
     Ref<Text> m_curText;
     int m_letterCount = 0;

@@ -1,9 +1,20 @@
 #include "match3/model/ColourBag.h"
 
+#include <algorithm>
+
 namespace hearthside {
 namespace {
 
 constexpr int kEntriesPerWeight = 4;
+
+/// A colour of the level has run out of the bag. Pieces made special put nothing back, so a colour that
+/// combinations keep taking would drain away and leave a bag of one colour, whose refills match for ever.
+bool LacksAColour(const BoardModel& board) {
+    return std::ranges::any_of(board.m_creators, [&board](const Creator& creator) {
+        return creator.v > 0 &&
+               std::ranges::find(board.m_showList, static_cast<int>(creator.k)) == board.m_showList.end();
+    });
+}
 
 }  // namespace
 
@@ -16,6 +27,8 @@ void FillColourBag(BoardModel& board) {
 
 int DrawColour(BoardModel& board, Random& random) {
     std::vector<int>& bag = board.m_showList;
+    if (LacksAColour(board))
+        FillColourBag(board);
     while (bag.size() < kLeastBagSize) {
         const std::size_t before = bag.size();
         FillColourBag(board);

@@ -443,7 +443,7 @@ bool GameDoObj::DoDuck() {
         left = true;
     }
     if (left)
-        gameControl.After(kDuckRefillDelay, [this] { gameControl.gameDown->FillBox(); });
+        gameControl.FillBoxAfter(kDuckRefillDelay);
     return left;
 }
 

@@ -14,17 +14,8 @@ constexpr int kDuckChance = 50;
 
 void GameDown::FillBox() {
     GameControl& control = gameControl;
-    if (m_isFilling || control.doingColor || control.IsClearDue()) {
+    if (control.IsRefillHeld()) {
         control.fillWaiting = true;
-        // The clear pass may have closed the gate for this refill already; only a running one keeps it.
-        control.fillDownEnd = !m_isFilling;
-        if (control.doingColor && !m_colourWatch.IsPending())
-            m_colourWatch = control.EveryFrame([this] {
-                if (gameControl.doingColor)
-                    return;
-                m_colourWatch.Cancel();
-                ResumeFill();
-            });
         return;
     }
     m_isFilling = true;
@@ -34,11 +25,6 @@ void GameDown::FillBox() {
     m_fillDir = App().rulesRandom.Below(2);
     FindNeedFill();
     control.After(RunAllBoxAction(), [this] { FillDownEnd(); });
-}
-
-void GameDown::ResumeFill() {
-    if (gameControl.fillWaiting && !m_isFilling)
-        FillBox();
 }
 
 void GameDown::FindNeedFill() {
@@ -119,10 +105,11 @@ void GameDown::FillDownEnd() {
     control.gameDoObj->SetBigObjCan();
     if (control.gameFinish->m_isExchange)
         return;
-    // A clear pass that is still due will ask for the refill that follows it; deciding now would open
-    // the board while it moves.
-    if (control.IsClearDue())
+    // What holds a refill back also holds the decision: it is taken after the refill that follows.
+    if (control.IsRefillHeld()) {
+        control.fillWaiting = true;
         return;
+    }
     if (control.gameMatch->MatchAll(false)) {
         ++control.m_combo;
         control.gameDoObj->DoDuck();
@@ -147,7 +134,8 @@ void GameDown::FillDownEnd() {
         control.gameDoObj->ExtendOil();
     if (control.gameFinish->CheckGame())
         return;
-    control.ControlTouch = true;
+    if (!control.m_isInputHeld)
+        control.ControlTouch = true;
     control.gameDoObj->ResetJewelry();
     control.gameGuide->ShowGuide();
     control.gameFinish->DoCombo();

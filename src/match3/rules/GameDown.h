@@ -12,19 +12,16 @@ namespace hearthside {
 /// one fall, and when the slowest has landed the end of the fall decides what follows: a cascade,
 /// another refill, or the end of the turn.
 ///
-/// A refill is asked for with `FillBox`, which waits its turn: while a refill runs, a colour clear's
-/// beams are out or a clear pass is due (`GameControl::IsClearDue`), it only notes the request
-/// (`fillWaiting`), and the refill that ends, the colour clear that ends or the last due pass, which
-/// hands over to the refill, then starts it. A fall that ends while a pass is due decides nothing,
-/// since that pass will refill.
+/// A refill is asked for with `FillBox`, which waits its turn: while something holds it back
+/// (`GameControl::IsRefillHeld`: a refill falling, a colour clear's beams, a clear pass due) it only notes
+/// the request (`fillWaiting`), and whichever of them ends last takes it up. A fall that ends while
+/// something holds the refill decides nothing and asks for one more refill, which decides then.
 class GameDown : public GameRule {
 public:
     using GameRule::GameRule;
 
     /// Starts a refill, or notes it for when nothing holds it back.
     void FillBox();
-    /// Starts a refill that was held back, now that a colour clear has ended.
-    void ResumeFill();
     /// Starts every piece's fall and returns the longest.
     double RunAllBoxAction();
     /// Whether a refill is settling or falling now.
@@ -40,8 +37,6 @@ private:
     /// The order in which a pass visits the cells of a row: 1 right to left, 0 left to right.
     int m_fillDir = 1;
     bool m_isFilling = false;
-    /// Waits for the colour clear that holds a refill back.
-    TaskHandle m_colourWatch;
 };
 
 }  // namespace hearthside

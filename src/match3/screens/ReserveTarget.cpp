@@ -18,6 +18,8 @@ constexpr int kMostGain = 25;
 constexpr int kBanknotes = 5;
 constexpr Vec2 kBanknoteStart{85, 0};
 constexpr Vec2 kSlotOfBox{-136, 80};
+/// Of the panel's drop and its leaving.
+constexpr float kOvershoot = 0.6F;
 
 /// 0 while the reserve is too small to buy, 1 once it is for sale, 2 when it is full.
 int StageOf(int reserve) {
@@ -39,7 +41,7 @@ void ReserveTarget::Describe(Schema& schema) {
 
 void ReserveTarget::OnStart() {
     m_bg->anchoredPosition = {0, 550};
-    Play(SlideYTo(m_bg, 0, 0.5).Eased(Ease::OutBack));
+    Play(SlideYTo(m_bg, 0, 0.5).Eased(Ease::OutBack, kOvershoot));
     m_totalBg->SetActive(false);
     AddToReserve();
     After(0.8, [this] {
@@ -82,7 +84,7 @@ void ReserveTarget::FlyBanknotes() {
 }
 
 void ReserveTarget::Leave() {
-    Play(SlideYTo(m_bg, -600, 0.4).Eased(Ease::InBack).Then([this] {
+    Play(SlideYTo(m_bg, -600, 0.4).Eased(Ease::InBack, kOvershoot).Then([this] {
         if (action)
             action();
         GetNode().Destroy();

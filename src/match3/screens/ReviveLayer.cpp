@@ -16,6 +16,7 @@ const Registration<ReviveLayer> kRegistration("ReviveLayer");
 
 constexpr Vec2 kLonePlayPosition{0, -185};
 constexpr Vec2 kPositionBesidePass{-50, 0};
+constexpr double kPageCheck = 0.1;
 
 }  // namespace
 
@@ -102,8 +103,18 @@ void ReviveLayer::OnCloseClick() {
 
 void ReviveLayer::OnLearnMoreClick() {
     PlayButtonSound();
+    const Ref<Node> page = OpenBeside("Season/BuyGoldPass");
+    if (!page)
+        return;
+    // Stands aside while the pass is on sale, and comes back when the page closes without a purchase,
+    // which would have closed this popup.
     GetNode().SetActive(false);
-    OpenBeside("Season/BuyGoldPass");
+    m_waitForPage = Every(kPageCheck, kPageCheck, [this, page] {
+        if (page)
+            return;
+        m_waitForPage.Cancel();
+        GetNode().SetActive(true);
+    });
 }
 
 void ReviveLayer::OnBuyGoldSuccess() {
@@ -113,7 +124,8 @@ void ReviveLayer::OnBuyGoldSuccess() {
 void ReviveLayer::OnGetReward(const RewardDict& reward) {
     if (!reward.empty())
         PlaySound("ui_item_fly");
-    m_textDiamond->SetNumber(Wallet().diamond);
+    if (reward.Contains(RewardCode::Diamond))
+        m_textDiamond->SetNumber(Wallet().diamond);
 }
 
 void ReviveLayer::CloseWith(const Callback& outcome) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/Component.h"
+
 /// The rules of the season pass that the home screen, the level and the pass's own screens share.
 namespace hearthside::SeasonPass {
 
@@ -19,5 +21,10 @@ int ExperienceForWin();
 
 /// Whether the experience held pays for the next level.
 bool CanLevelUp();
+
+/// After a won level, while the pass is open and not finished: the medal of the win rises from the pass
+/// button, and when the experience held then pays for a level the track joins the popup queue two seconds
+/// later, under the bar's parent. It clears the failed attempts. `bar` owns the delay.
+void CelebrateWin(Component& bar, Node& passButton);
 
 }  // namespace hearthside::SeasonPass

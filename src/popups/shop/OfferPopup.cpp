@@ -46,9 +46,10 @@ void OfferPopup::Grant(const StoreProduct& product, Callback afterReward) {
     RewardLayer::Open(GetNode().Parent(), product.Contents(), std::move(afterReward));
     if (product.reporting == Reporting::AfterReward)
         ReportPurchase(product);
+    Close();
+    OnGranted();
     if (product.pack)
         ReportLevelOfPurchase(product.pack->Load());
-    Close();
 }
 
 void OfferPopup::ReportPurchase(const StoreProduct& product) {

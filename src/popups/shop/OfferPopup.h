@@ -17,6 +17,9 @@ protected:
     /// Hands a bought product over through the reward popup, reports it and closes. `afterReward` runs
     /// when the player closes that popup, by which time this screen is gone.
     void Grant(const StoreProduct& product, Callback afterReward = {});
+    /// Runs in `Grant` once the reward popup is open and this screen is closing, before the purchase's
+    /// level is reported.
+    virtual void OnGranted() {}
     static void ReportPurchase(const StoreProduct& product);
 };
 

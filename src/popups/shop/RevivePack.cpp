@@ -24,6 +24,9 @@ void RevivePack::OnCloseClick() {
 void RevivePack::BuyGoods(const StoreProduct& product) {
     Log("-----内购成功:");
     Grant(product);
+}
+
+void RevivePack::OnGranted() {
     TalloSdk::Instance().SetReviveEvent("second chance");
     if (m_callBack)
         m_callBack();

@@ -13,6 +13,7 @@ public:
 
 protected:
     void BuyGoods(const StoreProduct& product) override;
+    void OnGranted() override;
 
 private:
     Callback m_callBack;

@@ -47,6 +47,8 @@ private:
         PlayButtonSound();
         if (TryToPay(kRefillPrice))
             Refill();
+        else
+            PlayButtonSound();
         Close();
     }
 

@@ -1,0 +1,28 @@
+#include "popups/holiday/CountdownOffer.h"
+
+#include "engine/Application.h"
+#include "engine/scene/Schema.h"
+
+namespace hearthside {
+
+void CountdownOffer::Describe(Schema& schema) {
+    Popup::Describe(schema);
+    schema.OptionalField("timeText", &CountdownOffer::m_timeText);
+}
+
+void CountdownOffer::OnStart() {
+    Popup::OnStart();
+    if (m_timeText)
+        m_timeText->SetText(fmt::format("{} Days", DaysLeft()));
+}
+
+int CountdownOffer::DaysLeft() const {
+    return m_endDay - Now().DayOfYear();
+}
+
+void CountdownOffer::BuyGoods(const StoreProduct& product) {
+    Log("-----内购成功{}:", NumberOf(product));
+    Grant(product);
+}
+
+}  // namespace hearthside
