@@ -82,15 +82,19 @@ void LeftBar::InitFestivalBtn() {
     SetActive(babyBtn, true);
     SetActive(babyRoomBtn, true);
     const std::string daysLeft = fmt::format("{} Days", -endDay);
-    for (const Ref<Button>& button : {momoBtn, babyBtn})
-        button->GetNode().Get<Text>("Text")->SetText(daysLeft);
+    for (const Ref<Button>& button : {momoBtn, babyBtn}) {
+        if (const Ref<Node> label = button->GetNode().FindBelow("Text"))
+            label->Get<Text>()->SetText(daysLeft);
+    }
     if (home && home->mainBar->btn_Festival) {
         if (const auto labels = home->mainBar->btn_Festival->GetNode().GetAll<Text>(); !labels.empty())
             labels.front()->SetText(daysLeft);
     }
 
+    // The cap is on the running event's room, whichever holiday room is on screen.
+    const RoomData* running = SaveManager::Instance().FindFestivalRoom(kHolidayRoom);
     const bool hasRoomForCoins =
-        Prefs().GetInt("christ_Max_count", kHolidayRoomPrice) >= SaveManager::Instance().GetFestivalCoin();
+        Prefs().GetInt("christ_Max_count", kHolidayRoomPrice) >= (running ? running->festivalGold : 0);
     SetFestivalActive(hasRoomForCoins);
     if (hasRoomForCoins && !std::exchange(Globals().firstEnterMain, true))
         Play(Sequence(Wait(kFirstVisitDelay), Call([this] { FirstVisit(); })));

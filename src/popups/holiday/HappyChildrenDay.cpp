@@ -3,12 +3,15 @@
 #include "framework/core/Global.h"
 #include "framework/sound/AudioManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/Utils.h"
 #include "popups/HomeScreen.h"
 
 namespace hearthside {
 namespace {
 
 const Registration<HappyChildrenDay> kRegistration("HappyChildrenDay");
+
+constexpr double kPopInDelay = 0.2;
 
 }  // namespace
 
@@ -21,7 +24,8 @@ void HappyChildrenDay::Describe(Schema& schema) {
 }
 
 void HappyChildrenDay::OnStart() {
-    Popup::OnStart();
+    // It comes in a little after whatever opened it.
+    Utils::popScale(Find("bg"), kPopInDelay, Utils::WideFactor());
 }
 
 void HappyChildrenDay::OnCloseClick() {
