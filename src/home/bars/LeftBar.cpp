@@ -55,16 +55,17 @@ std::optional<TimedOffer> TimedOfferAt(int level, int warmBought, int luckyBough
 void LeftBar::Describe(Schema& schema) {
     schema.Field("packBtn", &LeftBar::packBtn);
     schema.Field("streakBtn", &LeftBar::streakBtn);
-    schema.Field("startWazi", &LeftBar::startWazi);
+    schema.Field("startIcon", &LeftBar::startIcon);
     schema.Field("momoBtn", &LeftBar::momoBtn);
     schema.Field("babyBtn", &LeftBar::babyBtn);
     schema.Field("babyRoomBtn", &LeftBar::babyRoomBtn);
+    schema.Field("miniBtn", &LeftBar::miniBtn);
     schema.Field("dailyBtn", &LeftBar::dailyBtn);
 }
 
 void LeftBar::OnStart() {
     if (Globals().playNext) {
-        SetActive(startWazi, false);
+        SetActive(startIcon, false);
         Play(Sequence(Wait(kAfterWinDelay), Call([this] { AfterWin(); })));
     }
     if (std::exchange(Globals().backToMain, false))
@@ -100,14 +101,20 @@ void LeftBar::OnShowDaily() {
 
 void LeftBar::ShowPack() {
     const SingleData& single = Single();
-    if (const auto offer =
-            TimedOfferAt(Globals().curLevel, single.warnParkBuyCount, single.luckyParkBuyCount))
-        OpenTimedPack(offer->pack, offer->seconds);
+    const auto offer = TimedOfferAt(Globals().curLevel, single.warnParkBuyCount, single.luckyParkBuyCount);
+    if (!offer)
+        return;
+    packBtn->SetCountTime(offer->seconds);
+    switch (offer->pack) {
+    case PackId::Warm: return ShowWarmPack();
+    case PackId::Merry: return ShowMerryPack();
+    case PackId::Value: return ShowValuePack();
+    case PackId::Epic: return ShowEpicPack();
+    case PackId::Lucky: return ShowLuckyPack();
+    }
 }
 
-void LeftBar::OpenTimedPack(PackId pack, int seconds) {
-    // A new offer replaces one that still runs.
-    packBtn->SetCountTime(seconds);
+void LeftBar::OpenTimedPack(PackId pack) {
     PlaySound("showpack");
     Single().packTime = Now().Seconds();
     Single().packId = static_cast<int>(pack);
@@ -140,7 +147,7 @@ bool LeftBar::showWinStreak() {
     const Ref<Node> effect = Instantiate("lizi/sockets", GetNode().Parent());
     const Ref<Node> tip = Instantiate("Prefabs/LianshengTip", GetNode().Parent());
     Play(Sequence(Wait(2), ScaleTo(tip, 0, 0.2), Call([this, effect, tip] {
-                      Utils::popScale(startWazi);
+                      Utils::popScale(startIcon);
                       for (const Ref<Node>& node : {effect, tip}) {
                           if (node)
                               node->Destroy();

@@ -18,16 +18,24 @@ public:
     Ref<PackTimer> packBtn;
     Ref<StreakTimer> streakBtn;
     /// The streak's icon that the tip after a win pops in again.
-    Ref<Node> startWazi;
+    Ref<Node> startIcon;
     Ref<Button> momoBtn;
     Ref<Button> babyBtn;
     Ref<Node> babyRoomBtn;
+    /// The mini garden's offer; the template decides whether it shows.
+    Ref<Button> miniBtn;
     Ref<Button> dailyBtn;
 
     /// Opens the daily calendar when the trusted day is known and its gift not yet taken.
     void ShowDaily();
     /// Opens the timed offer that falls on the current level, if any.
     void ShowPack();
+    /// Start one timed offer, which replaces any that runs, and queue its pack.
+    void ShowWarmPack() { OpenTimedPack(PackId::Warm); }
+    void ShowMerryPack() { OpenTimedPack(PackId::Merry); }
+    void ShowValuePack() { OpenTimedPack(PackId::Value); }
+    void ShowEpicPack() { OpenTimedPack(PackId::Epic); }
+    void ShowLuckyPack() { OpenTimedPack(PackId::Lucky); }
     /// The streak's step after a win; whether it showed something.
     bool showWinStreak();
     void InitFestivalBtn();
@@ -40,7 +48,7 @@ protected:
 
 private:
     void AfterWin();
-    void OpenTimedPack(PackId pack, int seconds);
+    void OpenTimedPack(PackId pack);
     void OnShowDaily();
     void OpenQueued(std::string_view path);
 

@@ -95,8 +95,10 @@ void MainBar::InitPass() {
     }
     const bool isOpen = SeasonPass::UpdateWindow();
     SetActive(btn_Pass, isOpen);
-    if (isOpen)
-        text_Pass->SetText(SeasonPass::DaysLeftText());
+    if (!isOpen)
+        return;
+    text_Pass->SetText(SeasonPass::DaysLeftText());
+    SeasonPass::CelebrateWin(*this, btn_Pass->GetNode());
 }
 
 void MainBar::OnGoldChanged() {

@@ -41,7 +41,8 @@ public:
     void EnterRoomStatus();
     void ExitRoomStatus();
 
-    /// Opens or closes the season pass's window, for the trusted day.
+    /// Opens or closes the season pass's window, for the trusted day; after a win, an open pass
+    /// celebrates the medal that the win brought.
     void InitPass();
 
 protected:
