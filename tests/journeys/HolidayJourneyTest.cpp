@@ -168,6 +168,7 @@ TEST_F(HolidayJourney, TheEventIsPlayedFromItsGuideToAFinishedRoom) {
     EXPECT_EQ(Prefs().GetInt("baby_room_compelte"), 1);
     EXPECT_FALSE(Globals().OpenFestivalActive);
     EXPECT_FALSE(IsShown("btn_Play/bear"));
+    EXPECT_FALSE(IsShown("rightBar/btn_hallowVideo"));
 
     // Back among the chapters, the finished room's coins no longer drop.
     SaveManager::Instance().AddFestivalCoin(1, kHolidayRoom);
