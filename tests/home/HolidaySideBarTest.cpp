@@ -142,6 +142,10 @@ TEST_F(HolidaySideBar, AnotherHolidayRoomOnScreenKeepsItsOwnRecord) {
     EXPECT_EQ(TextOf("mainBar/btn_GiftBar/Text"), "9000");
     // The cap is on the running event's room.
     EXPECT_TRUE(Globals().OpenFestivalActive);
+    // A past event's coins are not sold any more.
+    Tap("mainBar/btn_GiftBar");
+    EXPECT_THAT(Texts(), testing::Contains("This activity is over!"));
+    EXPECT_FALSE(IsOpen("FestivalRoom/prefab2/MoreBear"));
 
     // Back to the chapters, the running event's room is the one that the counter shows.
     Tap("mainBar/btn_exitRoom");
@@ -150,6 +154,8 @@ TEST_F(HolidaySideBar, AnotherHolidayRoomOnScreenKeepsItsOwnRecord) {
     EXPECT_EQ(TextOf("mainBar/btn_GiftBar/Text"), "40");
     EXPECT_TRUE(CanTap("mainBar/btn_Festival"));
     EXPECT_EQ(SaveManager::Instance().FindFestivalRoom(1)->festivalGold, 9000);
+    Tap("mainBar/btn_GiftBar");
+    EXPECT_TRUE(IsOpen("FestivalRoom/prefab2/MoreBear"));
 }
 
 TEST_F(HolidaySideBar, LeavingTheHolidayRoomAfterTheEventHidesItsCoins) {
