@@ -266,6 +266,8 @@ void MainPanel::OnNextRoom() {
         Prefs().Set("baby_room_compelte", 1);
         Globals().OpenFestivalActive = false;
         btn_Play->Find("bear")->SetActive(false);
+        // The video for festival coins is offered only while they drop.
+        SetActive(rightBar->btn_hallowVideo, false);
         return;
     }
     const bool wasFirstRoom = Progress().currentLevel == 0 && Progress().currentRoom == 0;
