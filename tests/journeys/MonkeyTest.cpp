@@ -7,6 +7,7 @@
 #include "framework/level/LevelFile.h"
 #include "framework/save/SaveManager.h"
 #include "match3/GameControl.h"
+#include "match3/rules/GameFinish.h"
 #include "match3/rules/GameTool.h"
 #include "playtest/BoardSight.h"
 #include "playtest/Bot.h"
@@ -90,7 +91,14 @@ protected:
         EXPECT_GE(wallet.energy, 0);
         EXPECT_THAT(wallet.toolNums, testing::Each(testing::Ge(0)));
         if (const Ref<GameControl> control = boardsight::Control()) {
-            EXPECT_GE(control->board.m_moveNum, 0);
+            // The win's bonus takes the count one below zero when it has placed every move, as its marker;
+            // the counter on screen stays at zero.
+            if (!control->gameFinish || !control->gameFinish->isWin) {
+                EXPECT_GE(control->board.m_moveNum, 0);
+            }
+            if (IsShown("m_targetBg/moves/num")) {
+                EXPECT_FALSE(TextOf("m_targetBg/moves/num").starts_with("-"));
+            }
             if (control->gameTool) {
                 EXPECT_THAT(control->gameTool->toolNums, testing::Each(testing::Ge(0)));
             }
@@ -114,8 +122,21 @@ protected:
                boardsight::Outcome() != "playing" || IsCovered();
     }
 
-    /// Plays so many random inputs in each level.
-    void PlayEveryKind(int inputsPerLevel) {
+    /// Plays so many random inputs in each level, on the harness's seed and then on each of `seeds`.
+    void PlayEveryKind(int inputsPerLevel, const std::vector<std::uint64_t>& seeds = {}) {
+        PlayEveryKindOnce(inputsPerLevel);
+        for (const std::uint64_t seed : seeds) {
+            if (HasFailure())
+                return;
+            SCOPED_TRACE(fmt::format("seed {}", seed));
+            Options options = GetOptions();
+            options.seed = seed;
+            Restart(options);
+            PlayEveryKindOnce(inputsPerLevel);
+        }
+    }
+
+    void PlayEveryKindOnce(int inputsPerLevel) {
         EnsureCanvas();
         const std::vector<Visit> visits = LevelsOfEveryKind();
         ASSERT_GT(visits.size(), 20U);
@@ -156,7 +177,7 @@ TEST_F(MonkeyInLevels, NeitherCrashesNorLocksAnyKindOfLevelAndNoCountGoesBelowZe
 }
 
 TEST_F(ReleaseMonkeyInLevels, NeitherCrashesNorLocksAnyKindOfLevelAndNoCountGoesBelowZero) {
-    PlayEveryKind(400);
+    PlayEveryKind(400, {77, 4242});
 }
 
 }  // namespace
