@@ -262,6 +262,8 @@ TEST_F(SideBars, TheDailyCalendarWaitsForAnyLevelAboveTenWithTheDayKnownAndUncla
         EXPECT_EQ(IsOpen("Prefabs/DailyLayer"), isOpen);
         EXPECT_FALSE(Globals().backToMain);
         EXPECT_EQ(IsShown("leftBar/dailyBtn"), level > 10 && day != 0);
+        // Its red dot says whether today's reward still waits.
+        EXPECT_EQ(IsShown("dailyBtn/dot"), isOpen);
     }
     // Its button opens it whenever it shows, and the home screen alone does not.
     Globals().netDayOfYear = 100;
@@ -271,6 +273,15 @@ TEST_F(SideBars, TheDailyCalendarWaitsForAnyLevelAboveTenWithTheDayKnownAndUncla
     Tap("leftBar/dailyBtn");
     Wait(0.5);
     EXPECT_TRUE(IsOpen("Prefabs/DailyLayer"));
+
+    // Claiming the day takes the dot away.
+    Single().dailyDay = 99;
+    Globals().backToMain = true;
+    ComeHome(11, false);
+    ASSERT_TRUE(IsShown("dailyBtn/dot"));
+    Tap("DailyLayer(Clone)/bg/play");
+    WaitUntil([&] { return IsOpen("Prefabs/RewardLayer"); });
+    EXPECT_FALSE(IsShown("dailyBtn/dot"));
 }
 
 TEST_F(SideBars, TheRightBarOffersItsVideosAndTheGoldReserveFromTheirLevels) {
