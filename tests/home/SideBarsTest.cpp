@@ -69,7 +69,7 @@ TEST_F(SideBars, AWinOpensTheTimedOfferOfTheNewLevel) {
              Case{54, 0, 0, "PackSell/LuckyPack", "60:00"},
              Case{62, 0, 0, "PackSell/WarmPack", "60:00"},
              Case{70, 0, 0, "PackSell/ValuePack", "60:00"},
-             // Once the warm pack is bought it drops out of the cycle; two lucky ones leave their slot empty.
+             // One warm purchase or two lucky ones take the warm pack out of the cycle; both, the lucky too.
              Case{62, 1, 0, "PackSell/ValuePack", "60:00"},
              Case{54, 0, 2, "PackSell/LuckyPack", "60:00"},
              Case{62, 0, 2, "PackSell/ValuePack", "60:00"},
