@@ -172,7 +172,7 @@ TEST(SeasonalCountdown, CountsDaysToTheEventsEndAndBelowZeroAfterIt) {
         game.EnsureCanvas();
         game.Open(countdown.offer);
         game.Wait(0.5);
-        EXPECT_EQ(game.TextOf("timeText"), countdown.text);
+        EXPECT_EQ(game.TextOf("dayText"), countdown.text);
         game.Quit();
     }
 }

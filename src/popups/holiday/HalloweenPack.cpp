@@ -18,7 +18,7 @@ public:
     HalloweenPack() : CountdownOffer(kEndDay) {}
 
     static void Describe(Schema& schema) {
-        CountdownOffer::Describe(schema);
+        DescribeWithCountdown(schema, "dayText");
         schema.Handler("OnLookClick", &HalloweenPack::OnLookClick);
         schema.Handler("OnShowClick", &HalloweenPack::OnShowClick);
     }
