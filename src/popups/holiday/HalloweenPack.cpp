@@ -49,8 +49,11 @@ private:
         ShowPreview(true);
     }
 
-    /// A tap anywhere on the preview. Once the style is bought, the offer has done its work.
+    /// A tap anywhere on the offer while the preview shows. Once the style is bought, the offer has done
+    /// its work.
     void OnShowClick() {
+        if (!Find("show")->IsActive())
+            return;
         PlaySound("button3");
         ShowPreview(false);
         if (!Prefs().Has(kBoughtKey))
