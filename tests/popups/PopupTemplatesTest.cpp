@@ -5,10 +5,11 @@ namespace {
 
 using testing::IsEmpty;
 
-/// A screen, and what a player taps to be done with it; nothing for one that goes by itself.
+/// A screen, and what a player taps, in turn, to see all of it and be done with it; nothing for one that
+/// goes by itself.
 struct Screen {
     std::string_view path;
-    std::string_view close = "close";
+    std::vector<std::string_view> taps = {"close"};
 };
 
 /// The screens of the shop, the offers and the events, each opened as a template alone: no opener has
@@ -22,8 +23,8 @@ const Screen kScreens[] = {
     {"PackSell/MerryPack"},
     {"PackSell/FuhuoPack"},
     {"GoldReserve/ReserveLayer"},
-    {"Prefabs/RewardLayer", "RewardLayer(Clone)"},
-    {"Prefabs/GiftReward", "RewardLayer(Clone)"},
+    {"Prefabs/RewardLayer", {"RewardLayer(Clone)"}},
+    {"Prefabs/GiftReward", {"RewardLayer(Clone)"}},
     {"Prefabs/LifeLayer"},
     {"Prefabs/LifeFull"},
     {"Prefabs/VideoCoin"},
@@ -31,17 +32,17 @@ const Screen kScreens[] = {
     {"Prefabs/VideoFixture"},
     {"Prefabs/DailyLayer"},
     {"Prefabs/Liansheng"},
-    {"Prefabs/LianshengTip", ""},
+    {"Prefabs/LianshengTip", {}},
     {"Season/Season"},
     {"Season/BuyGoldPass"},
     {"Season/howto"},
-    {"Season/guide", "guide(Clone)"},
+    {"Season/guide", {"guide(Clone)"}},
     {"Season/ActiveGoldPass"},
     {"Prefabs/SettingLayer"},
     {"Prefabs/SetLanguage"},
     {"Prefabs/ContactUs"},
     {"Prefabs/UpdateGame"},
-    {"Prefabs/UpdateReward", "UpdateReward(Clone)/Button"},
+    {"Prefabs/UpdateReward", {"UpdateReward(Clone)/Button"}},
     {"Prefabs/RateLayer"},
     {"Prefabs/MoreGold"},
     {"Prefabs/ComingSoon"},
@@ -50,15 +51,15 @@ const Screen kScreens[] = {
     {"FestivalRoom/prefab2/RoomGuide"},
     {"PackSell/babyDay"},
     {"FestivalRoom/prefab/libao2"},
-    {"FestivalRoom/prefab2/libao1"},
+    {"FestivalRoom/prefab2/libao1", {"bg/look", "show", "close"}},
     {"FestivalRoom/prefab2/libao2"},
     {"FestivalRoom/prefab2/MoreBear"},
     {"PackSell/ThankPack"},
     {"MiniGarden/MiniGarden"},
-    {"MiniGarden/GardenerGuide", "GardenerGuide(Clone)"},
+    {"MiniGarden/GardenerGuide", {"GardenerGuide(Clone)"}},
     {"PackSell/MiniPack"},
     {"summer/SummerTime"},
-    {"summer/SpinReward", "panel/claim"},
+    {"summer/SpinReward", {"panel/claim"}},
     {"summer/Howdo"},
 };
 
@@ -68,13 +69,15 @@ TEST_F(PopupTemplates, EachOpensAloneFitsTheScreenAndCloses) {
     for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
         Restart({.size = size});
         EnsureCanvas();
-        for (const auto& [path, close] : kScreens) {
+        for (const auto& [path, taps] : kScreens) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", path, size.x, size.y));
             Open(path);
             Wait(2.5);
-            EXPECT_THAT(Overflows(), IsEmpty());
-            if (!close.empty())
-                Tap(close);
+            for (const std::string_view tap : taps) {
+                EXPECT_THAT(Overflows(), IsEmpty()) << "before " << tap;
+                Tap(tap);
+                Wait(0.5);
+            }
             Wait(1);
             EXPECT_FALSE(IsOpen(path));
             EXPECT_FALSE(IsOpen("Prefabs/RewardLayer"));

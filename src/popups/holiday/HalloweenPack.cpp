@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/sound/AudioManager.h"
+#include "framework/ui/Utils.h"
 #include "popups/HomeScreen.h"
 #include "popups/holiday/CountdownOffer.h"
 
@@ -29,6 +30,12 @@ public:
     }
 
 protected:
+    /// The preview, like the offer, is as large as a wide screen has room for.
+    void OnStart() override {
+        CountdownOffer::OnStart();
+        Utils::FitWide({Find("show")});
+    }
+
     /// The flag is kept the moment the store says so, whatever becomes of the screen.
     void BuyGoods(const StoreProduct& product) override {
         ReportPurchase(product);
