@@ -15,7 +15,7 @@ struct Screen {
 /// The screens of the shop, the offers and the events, each opened as a template alone: no opener has
 /// set it up, as happens when one is reached by a button or a path that nobody expected.
 const Screen kScreens[] = {
-    {"Prefabs/ShopLayer"},
+    {"Prefabs/ShopLayer", {"more", "close"}},
     {"PackSell/EpicPack"},
     {"PackSell/LuckyPack"},
     {"PackSell/ValuePack"},
