@@ -6,8 +6,12 @@
 namespace hearthside {
 
 void CountdownOffer::Describe(Schema& schema) {
+    DescribeWithCountdown(schema, "timeText");
+}
+
+void CountdownOffer::DescribeWithCountdown(Schema& schema, std::string countdown) {
     Popup::Describe(schema);
-    schema.OptionalField("timeText", &CountdownOffer::m_timeText);
+    schema.OptionalField(std::move(countdown), &CountdownOffer::m_timeText);
 }
 
 void CountdownOffer::OnStart() {
