@@ -50,6 +50,7 @@ Result<> Desktop::Play(Options options) {
 void Desktop::Loop(Game& game, Window& window) {
     DrawList frame;
     DrawList shown;
+    bool isFirstFrame = true;
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
     while (!App().WantsToQuit()) {
@@ -63,6 +64,9 @@ void Desktop::Loop(Game& game, Window& window) {
         if (const bool isDamaged = window.TakeDamage(); isDamaged || frame != shown) {
             m_graphics.Present(frame, isDamaged);
             std::swap(frame, shown);
+            if (std::exchange(isFirstFrame, false))
+                Log("The first frame is shown, {} ms after the start",
+                    std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_start).count());
         }
 
         nextFrame = std::max(nextFrame + kFramePeriod, Clock::now());

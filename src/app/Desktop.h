@@ -27,6 +27,7 @@ private:
     SdlSpeakers m_speakers;
     CurlHttpClient m_http;
     DesktopDevice m_device;
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
 }  // namespace hearthside

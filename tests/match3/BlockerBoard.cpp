@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/widgets/Text.h"
+#include "support/UnstartedControl.h"
 
 namespace hearthside {
 namespace {
@@ -18,20 +19,10 @@ int Number(const std::string& token, std::size_t from) {
 BlockerBoard::BlockerBoard() {
     EnsureCanvas();
     Node& root = Canvas().AddChild("level");
-    // Never shown, so never started: the rules run without the level's own start.
-    root.SetActive(false);
     level = root;
-    control = root.Add<GameControl>();
+    control = UnstartedControl::AddTo(root);
     control->m_actionRoot = root.AddChild("actions");
     control->m_baseBox = "m3game/piece";
-    control->gameMatch = std::make_unique<GameMatch>(*control);
-    control->gameDown = std::make_unique<GameDown>(*control);
-    control->gameClear = std::make_unique<GameClear>(*control);
-    control->gameDoObj = std::make_unique<GameDoObj>(*control);
-    control->gameAction = std::make_unique<GameAction>(*control);
-    control->gameFinish = std::make_unique<GameFinish>(*control);
-    control->gameTool = std::make_unique<GameTool>(*control);
-    control->gameGuide = std::make_unique<GameGuide>(*control);
 
     Node& panel = root.AddChild("panel");
     panel.anchoredPosition = {-500, 200};

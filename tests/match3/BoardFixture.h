@@ -10,6 +10,7 @@
 #include "match3/views/BaseBox.h"
 #include "match3/views/Board.h"
 #include "support/GameTest.h"
+#include "support/UnstartedControl.h"
 
 namespace hearthside {
 
@@ -24,19 +25,12 @@ namespace hearthside {
 /// the level's own, but the controller is never started: no level file, no goal intro.
 class BoardTest : public GameTest {
 protected:
-    /// A controller whose level is never started, but whose rules are made and which is the running one.
-    struct UnstartedControl : GameControl {
-        using GameControl::MakeRules;
-    };
-
     GameControl& Build(const std::vector<std::string>& rows) {
         // The controller is never started, so the rules run alone on the drawn board; the cells' touch
         // lies on a layer of its own, which is shown.
         Node& canvas = EnsureCanvas();
         Node& level = canvas.AddChild("level");
-        level.SetActive(false);
-        level.Add<UnstartedControl>().MakeRules();
-        control = level.Get<GameControl>();
+        control = UnstartedControl::AddTo(level);
         BoardModel& board = control->board;
         control->m_actionRoot = level.AddChild("actions");
         control->m_baseBox = "m3game/piece";

@@ -7,6 +7,7 @@
 #include "match3/views/Floor.h"
 #include "match3/views/Obstacle.h"
 #include "support/GameTest.h"
+#include "support/UnstartedControl.h"
 
 namespace hearthside {
 namespace {
@@ -20,18 +21,9 @@ protected:
     CombosTest() {
         EnsureCanvas();
         Node& root = Canvas().AddChild("level");
-        root.SetActive(false);
-        control = root.Add<GameControl>();
+        control = UnstartedControl::AddTo(root);
         control->m_actionRoot = root.AddChild("actions");
         control->m_baseBox = "m3game/piece";
-        control->gameMatch = std::make_unique<GameMatch>(*control);
-        control->gameDown = std::make_unique<GameDown>(*control);
-        control->gameClear = std::make_unique<GameClear>(*control);
-        control->gameDoObj = std::make_unique<GameDoObj>(*control);
-        control->gameAction = std::make_unique<GameAction>(*control);
-        control->gameFinish = std::make_unique<GameFinish>(*control);
-        control->gameTool = std::make_unique<GameTool>(*control);
-        control->gameGuide = std::make_unique<GameGuide>(*control);
     }
 
     void Draw(const std::vector<std::string>& rows) {

@@ -12,6 +12,8 @@ double MillisecondsOf(const auto& step) {
 }
 
 std::string Spread(std::vector<double> times) {
+    if (times.empty())
+        return "no frames";
     std::ranges::sort(times);
     return fmt::format("median {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms",
                        times.at(times.size() / 2), times.at(times.size() * 99 / 100), times.back());
@@ -45,12 +47,23 @@ void FrameBench::RunFrames(int count) {
     }
 }
 
+FrameBench::Figures FrameBench::Take() const {
+    Figures figures{.work = m_work, .drawing = m_drawing};
+    for (std::size_t i = 0; i < m_work.size(); ++i)
+        figures.whole.push_back(m_work[i] + m_drawing[i]);
+    return figures;
+}
+
 void FrameBench::Print(std::string_view title) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     fmt::print("{}: {} frames\n", title, m_work.size());
-    fmt::print("  update and list: {}\n", Spread(std::exchange(m_work, {})));
-    fmt::print("  draw:            {}\n", Spread(std::exchange(m_drawing, {})));
+    const Figures figures = Take();
+    m_work.clear();
+    m_drawing.clear();
+    fmt::print("  update and list: {}\n", Spread(figures.work));
+    fmt::print("  draw:            {}\n", Spread(figures.drawing));
+    fmt::print("  whole frame:     {}\n", Spread(figures.whole));
     fmt::print("  {} quads, {} texture switches, {} MiB resident at most\n", m_frame.commands.size(),
                m_harness.Machine().graphics.TextureSwitches(), usage.ru_maxrss / 1024);
 }

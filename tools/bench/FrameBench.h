@@ -10,7 +10,16 @@ class FrameBench {
 public:
     explicit FrameBench(Harness& harness);
 
+    /// In milliseconds, one for each frame: updating and listing it, drawing it, and both.
+    struct Figures {
+        std::vector<double> work;
+        std::vector<double> drawing;
+        std::vector<double> whole;
+    };
+
     void RunFrames(int count);
+    /// The frames since the figures were last printed.
+    Figures Take() const;
     /// Prints the figures of the frames since it last did.
     void Print(std::string_view title);
 
