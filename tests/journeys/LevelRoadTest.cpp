@@ -194,6 +194,8 @@ TEST_F(LevelRoad, QuittingAsksFirstCostsALifeAndLeavesAtNormalSpeed) {
 
     Tap("btn_Setting/setBtn");
     Wait(0.5);
+    // A player never sees the way into the editor.
+    EXPECT_FALSE(IsShown("btn_Setting/editBtn"));
     Tap("btn_Setting/quitBtn");
     WaitFor("QuitLayer(Clone)/bg/play");
     Tap("QuitLayer(Clone)/bg/play");
@@ -228,8 +230,7 @@ TEST_F(LevelRoadWithTools, TheEditorButtonLeavesALevelAtNormalSpeed) {
     Tap("btn_Setting/editBtn");
     EXPECT_EQ(App().timeScale, 1);
     RunFrames(2);
-    // Only the editor's own scene may be missing.
-    EXPECT_THAT(TakeProblems(), testing::Each(testing::HasSubstr("Editer")));
+    EXPECT_EQ(SceneName(), "Editer");
 }
 
 }  // namespace
