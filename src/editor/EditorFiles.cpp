@@ -246,7 +246,8 @@ std::optional<std::string> EditorScene::PalettePicture(ObjectType tool, int kind
 std::optional<std::string> EditorScene::PalettePictureOf(ObjectType tool, const ObjElement& entry) const {
     switch (tool) {
     case ObjectType::BOX: {
-        const bool levelIsSpecial = entry.kind == 0 && entry.type <= 6;
+        const bool levelIsSpecial =
+            entry.KindAs<PieceKind>() == PieceKind::Plain && IsColour(entry.TypeAs<PieceType>());
         return PalettePicture(tool, entry.kind, entry.type, levelIsSpecial ? entry.level : entry.level - 1);
     }
     case ObjectType::FLOOR:

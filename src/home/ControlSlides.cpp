@@ -15,6 +15,8 @@ constexpr double kSlow = 0.5;
 constexpr float kHomeButtonsIn = 69;
 constexpr float kHomeButtonsAfterDecorating = 63;
 constexpr float kHomeButtonsOut = -80;
+/// Far enough up that the holiday room's button, which hangs below the top bar, leaves the screen.
+constexpr float kTopButtonsOut = 150;
 
 }  // namespace
 
@@ -62,7 +64,7 @@ void ControlSlides::SlideMain(bool isIn, double seconds, float homeButtonsY) {
         SlideYTo(m_btn_Home, homeButtonsY, seconds), SlideYTo(m_btn_SetHome, homeButtonsY, seconds),
         SlideYTo(m_btn_Play, isIn ? 80 : -80, seconds), SlideXTo(m_rightBar, isIn ? -85 : 85, seconds),
         SlideXTo(m_leftBar, isIn ? 64 : -80, seconds), SlideYTo(m_btn_Setting, isIn ? -50 : 50, seconds),
-        SlideYTo(m_topBtnBar, isIn ? -60 : 60, kQuick)));
+        SlideYTo(m_topBtnBar, isIn ? -60 : kTopButtonsOut, kQuick)));
     // A control on its way out takes no tap.
     for (const Ref<Node>& control :
          {m_btn_Home, m_btn_SetHome, m_btn_Play, m_rightBar, m_leftBar, m_topBtnBar})

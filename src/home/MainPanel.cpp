@@ -60,6 +60,7 @@ Ref<MainPanel> MainPanel::Live() {
 
 void MainPanel::OnCreate() {
     LiveScreen::Instance().mainPanel = this;
+    BecomeCurrent();
     Globals().curLevel = Wallet().gameLevel;
     m_text_Level->SetNumber(Globals().curLevel);
     Utils::SetDifficulty();
@@ -101,6 +102,22 @@ void MainPanel::JumpToScene() {
 
 void MainPanel::JumpToFestivalScene() {
     SwitchRoom([this] { Run(InitFestival()); });
+}
+
+void MainPanel::EndTimedOffer() {
+    leftBar->packBtn->SetCountTime(0);
+}
+
+void MainPanel::HideReserveButton() {
+    rightBar->HideReserveButton();
+}
+
+void MainPanel::HideMomoButton() {
+    leftBar->HideMomoButton();
+}
+
+void MainPanel::HideBabyButton() {
+    leftBar->HideBabyButton();
 }
 
 void MainPanel::SwitchRoom(Callback load) {
@@ -249,6 +266,8 @@ void MainPanel::OnNextRoom() {
         Prefs().Set("baby_room_compelte", 1);
         Globals().OpenFestivalActive = false;
         btn_Play->Find("bear")->SetActive(false);
+        // The video for festival coins is offered only while they drop.
+        SetActive(rightBar->btn_hallowVideo, false);
         return;
     }
     const bool wasFirstRoom = Progress().currentLevel == 0 && Progress().currentRoom == 0;

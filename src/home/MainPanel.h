@@ -8,6 +8,7 @@
 #include "home/room/ProgressBar.h"
 #include "home/room/StepMgr.h"
 #include "home/story/HomeStory.h"
+#include "popups/HomeScreen.h"
 
 namespace hearthside {
 
@@ -17,7 +18,7 @@ class RightBar;
 
 /// The home screen. It loads the selected room and switches rooms without leaving the scene, answers the
 /// main buttons, and moves the player on when a room is finished. The room itself belongs to its `StepMgr`.
-class MainPanel : public Component {
+class MainPanel : public HomeScreen {
 public:
     static void Describe(Schema& schema);
 
@@ -37,7 +38,12 @@ public:
     /// Load the selected chapter room, or the holiday room `festivalRoom`, behind a cover. Both are
     /// ignored while another room is on its way.
     void JumpToScene();
-    void JumpToFestivalScene();
+    void JumpToFestivalScene() override;
+
+    void EndTimedOffer() override;
+    void HideReserveButton() override;
+    void HideMomoButton() override;
+    void HideBabyButton() override;
 
     /// Slide all the controls in, or out behind the shield.
     void ShowAll();

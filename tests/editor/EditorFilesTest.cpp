@@ -103,6 +103,8 @@ TEST_F(EditorTest, ALevelBuiltByHandIsSavedOpenedAgainAndWonInTestPlay) {
     Choose("dropDiff", static_cast<int>(Difficulty::Hard));
     for (int colour = 0; colour < 4; ++colour)
         Enter(fmt::format("colour{}/creatorInputs", colour + 1), "10");
+    // A weight of 0 is kept, and a blank one left out.
+    Enter("colour6/creatorInputs", "0");
     Confirm("save");
     ASSERT_THAT(Message(), IsEmpty());
 
@@ -113,6 +115,9 @@ TEST_F(EditorTest, ALevelBuiltByHandIsSavedOpenedAgainAndWonInTestPlay) {
     EXPECT_EQ(saved->difficulty, Difficulty::Hard);
     EXPECT_THAT(saved->targets, ElementsAre(Target{Goal::Colour1, 6}));
     EXPECT_EQ(saved->boradData[0], BoardValue::CanFill);
+    EXPECT_THAT(saved->creators, ElementsAre(Creator{PieceType::Colour1, 10}, Creator{PieceType::Colour2, 10},
+                                             Creator{PieceType::Colour3, 10}, Creator{PieceType::Colour4, 10},
+                                             Creator{PieceType::Colour6, 0}));
     for (const auto* list : {&saved->objBoxes, &saved->objObstacles, &saved->objFloor, &saved->objCage,
                              &saved->objPaoPao, &saved->objGrass, &saved->objRubber, &saved->objIce})
         EXPECT_EQ(list->size(), 1);

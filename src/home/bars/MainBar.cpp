@@ -50,6 +50,7 @@ void MainBar::Describe(Schema& schema) {
     schema.Field("btn_Diamond", &MainBar::btn_Diamond);
     schema.Field("btn_Gold", &MainBar::btn_Gold);
     schema.Field("btn_GiftBar", &MainBar::btn_GiftBar);
+    DescribeFestival(schema);
     schema.Field("btn_Pass", &MainBar::btn_Pass);
     schema.Field("btn_Setting", &MainBar::btn_Setting);
     schema.Field("text_milknum", &MainBar::text_milknum);
@@ -76,6 +77,7 @@ void MainBar::OnCreate() {
     Listen(EventType::ON_DIAMOND_CHANGED, this, &MainBar::OnDiamondChanged);
     Listen(EventType::ON_UPDATE_GAME, this, &MainBar::OnUpdateGame);
     Listen(EventType::REWARD_MINIGARDEN, this, &MainBar::OnMilkChanged);
+    Listen(EventType::ON_FESTIVAL_CHANGED, this, &MainBar::OnFestivalChanged);
 
     if (Globals().netDayOfYear != 0)
         InitPass();
@@ -86,14 +88,6 @@ void MainBar::OnCreate() {
         After(kVersionCheckDelay, [this] { OnUpdateGame(); });
 }
 
-void MainBar::EnterRoomStatus() {
-    SetActive(btn_GiftBar, true);
-}
-
-void MainBar::ExitRoomStatus() {
-    SetActive(btn_GiftBar, false);
-}
-
 void MainBar::InitPass() {
     if (Globals().curLevel <= Global::OpenPassLv) {
         SetActive(btn_Pass, false);
@@ -101,8 +95,10 @@ void MainBar::InitPass() {
     }
     const bool isOpen = SeasonPass::UpdateWindow();
     SetActive(btn_Pass, isOpen);
-    if (isOpen)
-        text_Pass->SetText(SeasonPass::DaysLeftText());
+    if (!isOpen)
+        return;
+    text_Pass->SetText(SeasonPass::DaysLeftText());
+    SeasonPass::CelebrateWin(*this, btn_Pass->GetNode());
 }
 
 void MainBar::OnGoldChanged() {

@@ -32,17 +32,29 @@ public:
     Ref<Button> btn_MiniBar;
     Ref<Button> btn_MiniAct;
 
+    /// The holiday event: the button into its room, the way back out, and the coin icon by room.
+    Ref<Button> btn_Festival;
+    Ref<Button> btn_exitRoom;
+    std::vector<Sprite> festivalIconSps;
+
     /// Swap the gold for the holiday room's coins, and back.
     void EnterRoomStatus();
     void ExitRoomStatus();
 
-    /// Opens or closes the season pass's window, for the trusted day.
+    /// Opens or closes the season pass's window, for the trusted day; after a win, an open pass
+    /// celebrates the medal that the win brought.
     void InitPass();
 
 protected:
     void OnCreate() override;
 
 private:
+    static void DescribeFestival(Schema& schema);
+    void OnFestivalChanged();
+    void OnGiftBarClick();
+    void OnFestivaRoomClick();
+    void OnExitRoomClick();
+    void SetCoinIcon(int room);
     void OnGoldChanged();
     void OnDiamondChanged();
     void OnUpdateGame();

@@ -25,7 +25,7 @@ protected:
         Log("-----内购成功{}:", number);
         if (number == 1)
             Prefs().Set(kBoughtKey, 1);
-        Grant(product);
+        GrantAtLevel(product);
     }
 };
 

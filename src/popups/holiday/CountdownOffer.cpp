@@ -23,7 +23,16 @@ int CountdownOffer::DaysLeft() const {
 
 void CountdownOffer::BuyGoods(const StoreProduct& product) {
     Log("-----内购成功{}:", NumberOf(product));
-    Grant(product);
+    // An offer whose purchase goes unreported tells the analytics nothing at all.
+    if (product.reporting == Reporting::None)
+        Grant(product);
+    else
+        GrantAtLevel(product);
+}
+
+void CountdownOffer::GrantAtLevel(const StoreProduct& product, Callback afterReward) {
+    Grant(product, std::move(afterReward));
+    ReportLevelOfPurchase(product.id);
 }
 
 }  // namespace hearthside

@@ -17,6 +17,8 @@ protected:
     void OnStart() override;
     /// Logs which of the offer's products was bought, and grants it.
     void BuyGoods(const StoreProduct& product) override;
+    /// `Grant`, and then the vendor analytics hear at which level the product was bought.
+    void GrantAtLevel(const StoreProduct& product, Callback afterReward = {});
 
     /// Days from today to the event's end.
     virtual int DaysLeft() const;

@@ -32,6 +32,7 @@ protected:
     /// The flag is kept the moment the store says so, whatever becomes of the screen.
     void BuyGoods(const StoreProduct& product) override {
         ReportPurchase(product);
+        ReportLevelOfPurchase(product.id);
         Log("-----内购成功 0000000000:{}", Translate(product.title));
         Prefs().Set(kBoughtKey, 1);
         After(0.1, [this] { BuySuccess(); });

@@ -23,7 +23,7 @@ protected:
     /// The queue goes on only when the reward has been seen.
     void BuyGoods(const StoreProduct& product) override {
         Log("-----内购成功{}:", NumberOf(product));
-        Grant(product, [] { Raise(EventType::ON_NEXT_UI); });
+        GrantAtLevel(product, [] { Raise(EventType::ON_NEXT_UI); });
         UIManager::Instance().RemoveUIList(this);
     }
 };

@@ -22,14 +22,6 @@ void RemoveAds(Reporting reporting) {
         TalloSdk::Instance().SetRemoveAds();
 }
 
-void ReportLevelOfPurchase(const RewardConfig& pack) {
-    VendorAnalyticsSdk::Event("puchase_pack_level", pack.ids, Globals().curLevel);
-    if (Prefs().Has(kFirstPurchaseKey))
-        return;
-    Prefs().Set(kFirstPurchaseKey, 1);
-    VendorAnalyticsSdk::Event("purchase_first_level", "level", Globals().curLevel);
-}
-
 }  // namespace
 
 void OfferPopup::Buy(const StoreProduct& product) {
@@ -49,7 +41,15 @@ void OfferPopup::Grant(const StoreProduct& product, Callback afterReward) {
     Close();
     OnGranted();
     if (product.pack)
-        ReportLevelOfPurchase(product.pack->Load());
+        ReportLevelOfPurchase(product.pack->Load().ids);
+}
+
+void OfferPopup::ReportLevelOfPurchase(std::string_view what) {
+    VendorAnalyticsSdk::Event("puchase_pack_level", what, Globals().curLevel);
+    if (Prefs().Has(kFirstPurchaseKey))
+        return;
+    Prefs().Set(kFirstPurchaseKey, 1);
+    VendorAnalyticsSdk::Event("purchase_first_level", "level", Globals().curLevel);
 }
 
 void OfferPopup::ReportPurchase(const StoreProduct& product) {

@@ -21,6 +21,9 @@ protected:
     /// level is reported.
     virtual void OnGranted() {}
     static void ReportPurchase(const StoreProduct& product);
+    /// Tells the vendor analytics at which level `what` was bought, and the level of the install's first
+    /// purchase.
+    static void ReportLevelOfPurchase(std::string_view what);
 };
 
 }  // namespace hearthside
