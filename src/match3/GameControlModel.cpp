@@ -184,7 +184,7 @@ void GameControl::InitMap(const MapData& map) {
         Log("[RemoteConfig] move {}", moves);
     }
     m_moveText->SetNumber(board.m_moveNum);
-    m_lvText->SetText(fmt::format("lv {}", level));
+    m_lvText->SetText(Translate("level_short", std::to_string(level)));
 
     board.m_width = map.width;
     board.m_height = map.height;

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/scene/Schema.h"
+#include "framework/language/LanguageMgr.h"
 
 namespace hearthside {
 
@@ -17,7 +18,7 @@ void CountdownOffer::DescribeWithCountdown(Schema& schema, std::string countdown
 void CountdownOffer::OnStart() {
     Popup::OnStart();
     if (m_timeText)
-        m_timeText->SetText(fmt::format("{} Days", DaysLeft()));
+        m_timeText->SetText(Translate("days_left", std::to_string(DaysLeft())));
 }
 
 int CountdownOffer::DaysLeft() const {
