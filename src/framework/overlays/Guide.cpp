@@ -1,5 +1,8 @@
 #include "framework/overlays/Guide.h"
 
+#include <algorithm>
+
+#include "engine/Application.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Tweens.h"
 #include "engine/resources/Resources.h"
@@ -15,6 +18,8 @@ const Registration<Guide> kRegistration("Guide");
 constexpr Vec2 kFrameMargin{40, 40};
 constexpr Vec2 kTappingHandOffset{10, -30};
 constexpr double kSwingSeconds = 0.6;
+/// Kept between the text box, with the tap hint below it, and the screen's top and bottom edges.
+constexpr float kScreenMargin = 8;
 
 }  // namespace
 
@@ -56,6 +61,17 @@ void Guide::Show(bool showTap, bool fitsWide) {
 
 void Guide::Show(bool showTap, Vec2 boxPosition, bool fitsWide) {
     Show(showTap, fitsWide);
+    // A position chosen for the reference screen would leave a shorter one.
+    const float scale = fitsWide ? Utils::WideFactor() : 1;
+    const float above = m_guideNode->Size().y / 2;
+    float below = above;
+    if (showTap)
+        below = std::max(below, m_tapObject->Size().y / 2 - m_tapObject->LocalPosition().y);
+    const float half = App().GetStage().CanvasSize().y / 2 - kScreenMargin;
+    const float lowest = below * scale - half;
+    const float highest = half - above * scale;
+    if (lowest <= highest)
+        boxPosition.y = std::clamp(boxPosition.y, lowest, highest);
     m_guideNode->SetLocalPosition(boxPosition);
 }
 
