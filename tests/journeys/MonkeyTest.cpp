@@ -114,6 +114,11 @@ protected:
         });
     }
 
+    static bool IsAskedByAStandIn() {
+        return std::ranges::any_of(sight::OpenTemplates(),
+                                   [](const std::string& path) { return path.starts_with("StandIns/"); });
+    }
+
     /// The level waits for the player: the board is at rest with input open, or the level is over, or
     /// something over the board asks for a tap.
     bool IsWaitingForThePlayer() const {
@@ -154,8 +159,9 @@ protected:
                         burst = bursts.Int(1, kLongestBurst);
                         WaitUntil([this] { return IsWaitingForThePlayer(); }, kPatienceSeconds);
                     }
-                    // A level left, won or quit, is entered again.
-                    if (SceneName() != "game" && SceneName() != "")
+                    // A level left, won or quit, is entered again, once no stand-in asks a question: a
+                    // scene loaded under the store's sheet would take away the screen that it pays for.
+                    if (SceneName() != "game" && SceneName() != "" && !IsAskedByAStandIn())
                         Enter(visit);
                     if (HasFailure())
                         break;
