@@ -165,12 +165,13 @@ void MonkeySoak::PlayRun(int inputs) {
 void MonkeySoak::Step(Monkey& monkey) {
     const Holdings before = Owned();
     monkey.Play(1);
-    CheckPurchases(before);
+    const bool paid = CheckPurchases(before);
     CheckCounts();
     CheckProblems();
     if (m_random.Below(100) < kClockMoveChance)
         MoveClock();
-    if (m_random.Below(1000) < kRestartChance)
+    // Closing the game just after paying is where a purchase would be lost.
+    if (m_random.Below(1000) < kRestartChance || (paid && m_random.Below(2) == 0))
         Restart();
 }
 
@@ -230,11 +231,13 @@ void MonkeySoak::CheckCounts() {
     }
 }
 
-void MonkeySoak::CheckPurchases(const Holdings& before) {
+bool MonkeySoak::CheckPurchases(const Holdings& before) {
+    bool paid = false;
     for (const Harness::Report& report : m_harness->Reports()) {
         if (report.service != "store" || report.name != "purchase")
             continue;
         ++m_purchases;
+        paid = true;
         const std::string id = Json::parse(report.data).value("product", "");
         const std::optional<StoreProduct> product = FindProduct(id);
         if (!product) {
@@ -259,6 +262,7 @@ void MonkeySoak::CheckPurchases(const Holdings& before) {
                 Fault(fmt::format("{} was paid for and gave {} {} of {}", id, granted, what, amount));
         }
     }
+    return paid;
 }
 
 void MonkeySoak::CheckProblems() {

@@ -52,7 +52,8 @@ private:
     void MoveClock();
     void Restart();
     void CheckCounts();
-    void CheckPurchases(const Holdings& before);
+    /// Whether something was paid for.
+    bool CheckPurchases(const Holdings& before);
     void CheckProblems();
     static Holdings Owned();
     void Fault(std::string what);
