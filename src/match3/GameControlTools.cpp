@@ -17,6 +17,8 @@ enum Tool { kHammer, kCrossDrill, kBomb, kPinwheel };
 /// The hammer's animation is offset from the cell, so that its head lands on it.
 constexpr Vec2 kHammerOffset{30, 30};
 constexpr double kHammerBlow = 0.4;
+/// The drill marks its row and column once it has gone in, and clears them when it has gone through.
+constexpr double kCrossMark = 0.1;
 constexpr double kCrossClear = 1;
 constexpr double kGrow = 0.3;
 constexpr double kPinwheelShown = 1;
@@ -134,7 +136,7 @@ void GameControl::UseTool(Cell cell) {
         gameTool->UseTool(tool);
         const Ref<Node> drill = ToolAnimation(point, 1, "cross");
         gameAction->ToolAction(cell, kCrossDrill);
-        gameClear->MatchColRowBag(cell);
+        After(kCrossMark, [this, cell] { gameClear->MatchColRowBag(cell); });
         DoClearAfter(kCrossClear, true);
         if (drill)
             drill->DestroyAfter(kCrossClear);

@@ -113,5 +113,16 @@ TEST(TextLayout, BreaksBetweenWordsAndIdeographsAndShrinksRatherThanCutAWord) {
     EXPECT_FALSE(set("mantelpiece clocks and candlesticks everywhere").Fits());
 }
 
+TEST(TextLayout, EvensOutTheLinesOfACentredTextRatherThanLeaveOneAlone) {
+    SquareFonts fonts;
+    const auto set = [&](std::string_view text, Align align) {
+        return LinesOf(TextLayout(text, {{{0, 0}, {100, 40}}, 10, 1, align}, fonts));
+    };
+    EXPECT_EQ(set("ただいま。お茶をいれましょう", Align::Centre), "ただいま。お茶|をいれましょう");
+    EXPECT_EQ(set("ただいま。お茶をいれましょう", Align::Left), "ただいま。お茶をいれ|ましょう");
+    EXPECT_EQ(set("home sweet home", Align::Centre), "home sweet |home");
+    EXPECT_EQ(set("あと少し！\nもう一度", Align::Centre), "あと少し！\n|もう一度");
+}
+
 }  // namespace
 }  // namespace hearthside

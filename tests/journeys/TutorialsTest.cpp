@@ -43,12 +43,38 @@ protected:
         return IsShown("guide(Clone)/guideNode/guideTxt") ? TextOf("guide(Clone)/guideNode/guideTxt") : "";
     }
 
+    /// The step's text box, with its "tap to continue", covers none of the pieces that the step points at,
+    /// nor those just above them.
+    void ExpectBoxLeavesInSight(const GuideStep& step) const {
+        const Transform toWindow = App().GetStage().WorldToWindow();
+        std::vector<Rect> box;
+        for (const std::string_view part : {"guide(Clone)/guideNode", "guide(Clone)/guideNode/tapObject"}) {
+            if (IsShown(part)) {
+                const Node& node = NodeAt(part);
+                box.push_back(toWindow * (node.ToWorld() * node.Area()));
+            }
+        }
+        for (const std::vector<Cell>* cells : {&step.showPoints, &step.swapPoints}) {
+            for (const Cell cell : *cells) {
+                for (const Cell seen : {cell, Cell{cell.x, cell.y + 1}}) {
+                    const Vec2 centre = boardsight::CellPoint(seen);
+                    const Vec2 half =
+                        glm::abs(boardsight::CellPoint({seen.x + 1, seen.y + 1}) - centre) * 0.5F;
+                    for (const Rect& part : box)
+                        EXPECT_TRUE(part.Intersection({centre - half, centre + half}).IsEmpty())
+                            << "the text box covers (" << seen.x << ", " << seen.y << ")";
+                }
+            }
+        }
+    }
+
     /// Waits for the step's text, then does what it asks. `tool` is the tool bar's button of a tool lesson.
     void PlayStep(int level, int index, const GuideStep& step, std::optional<int> tool) {
         const std::string text = TextOr(fmt::format("guide level{}_{}", level, index + 1), step.guideText);
         WaitUntil([&] { return ShownText() == text; });
         Wait(0.5);
         EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr(text)));
+        ExpectBoxLeavesInSight(step);
 
         const int moves = Control().board.m_moveNum;
         if (tool && index == 0) {

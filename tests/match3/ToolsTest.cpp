@@ -1,4 +1,5 @@
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include "framework/core/Global.h"
@@ -302,6 +303,48 @@ TEST_F(Tools, AWinStreakGivesTwoMovesAndItsSpecialsBeforeInputOpens) {
         Wait(0.15);
         EXPECT_EQ(level.board.m_moveNum, kMoves + 2);
     }
+}
+
+TEST_F(Tools, AStreakOfThreeWithTwoBoostersPlacesEachGiftToTheFrame) {
+    Single().winStreakOpen = true;
+    Single().winCount = 3;
+    Globals().bringBoosts = {true, false, true};
+    Wallet().toolNums[0] = Wallet().toolNums[2] = 1;
+    WriteLevel(40);
+    LoadScene("game");
+    // The streak's tip comes up in the frame in which the gifts are handed out.
+    WaitUntil([this] { return IsOpen("Prefabs/LianshengTip"); });
+    GameControl& level = *boardsight::Control();
+
+    // The frame, counted from that one, in which each thing is first seen.
+    std::map<std::string, int> seen;
+    const auto note = [&seen](const std::string& what, bool isThere, int frame) {
+        if (isThere)
+            seen.try_emplace(what, frame);
+    };
+    for (int frame = 1; frame <= 270; ++frame) {
+        RunFrames(1);
+        note("badge", IsOpen("Prefabs/Add5Step"), frame);
+        note("moves", level.board.m_moveNum == kMoves + 2, frame);
+        note("flyer", Specials(level, SpecialType::Fly_Clear) == 1, frame);
+        note("column", Specials(level, SpecialType::Col_Clear) == 1, frame);
+        note("area", Specials(level, SpecialType::Area_Clear) == 1, frame);
+        note("areas", Specials(level, SpecialType::Area_Clear) == 2, frame);
+        note("colour", Specials(level, SpecialType::Color_Clear) == 1, frame);
+        note("input", level.ControlTouch, frame);
+    }
+    // At 60 frames a second: the badge at 2.2 s lands 1.2 s later, the streak's flyer and column clear
+    // at 2.4 s and 2.6 s, the two bombs at 3.5 s and 3.7 s, the rainbow at 3.9 s and input at 4.3 s.
+    EXPECT_EQ(seen, (std::map<std::string, int>{{"badge", 132},
+                                                {"moves", 204},
+                                                {"flyer", 144},
+                                                {"column", 156},
+                                                {"area", 210},
+                                                {"areas", 222},
+                                                {"colour", 234},
+                                                {"input", 258}}));
+    EXPECT_EQ(Wallet().toolNums[0], 0);
+    EXPECT_EQ(Wallet().toolNums[2], 0);
 }
 
 TEST_F(Tools, TheVideoButtonAtTenMovesLeftTurnsOnePieceIntoAFlyerOnce) {

@@ -16,6 +16,8 @@ constexpr float kInkHeight = 0.95F;
 constexpr float kSmallestShrink = 0.5F;
 constexpr float kShrinkStep = 0.94F;
 constexpr float kTolerance = 0.5F;
+/// How many times the search for the width that evens a centred text's lines halves its range.
+constexpr int kBalanceSteps = 10;
 
 /// Chinese and Japanese have no blanks between words; Korean has.
 bool IsUnspaced(char32_t code) {
@@ -34,7 +36,8 @@ bool CanBreakBetween(char32_t before, char32_t after) {
 
 }  // namespace
 
-TextLayout::TextLayout(std::string_view text, const Style& style, Fonts& fonts) : m_style(style) {
+TextLayout::TextLayout(std::string_view text, const Style& style, Fonts& fonts)
+    : m_style(style), m_wrapWidth(style.box.Size().x) {
     ReadLetters(DecodeUtf8(text));
     for (std::size_t i = 0; i < m_letters.size(); ++i) {
         Letter& letter = m_letters[i];
@@ -48,7 +51,23 @@ TextLayout::TextLayout(std::string_view text, const Style& style, Fonts& fonts) 
         m_shrink *= kShrinkStep;
         lines = BreakLines();
     }
+    if (m_fits && m_wrapWidth > 0 && m_style.align == Align::Centre && lines.size() > 1)
+        lines = Balance(lines.size());
     Place(lines);
+}
+
+std::vector<TextLayout::Line> TextLayout::Balance(std::size_t lineCount) {
+    float fits = m_wrapWidth;
+    float tooNarrow = 0;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        m_wrapWidth = (fits + tooNarrow) / 2;
+        if (BreakLines().size() == lineCount && m_fits && !m_cutsAWord)
+            fits = m_wrapWidth;
+        else
+            tooNarrow = m_wrapWidth;
+    }
+    m_wrapWidth = fits;
+    return BreakLines();
 }
 
 void TextLayout::ReadLetters(std::u32string_view text) {
@@ -92,9 +111,10 @@ TextLayout::Line TextLayout::Measure(std::size_t begin, std::size_t end) const {
 
 std::vector<TextLayout::Line> TextLayout::BreakLines() {
     const Vec2 room = m_style.box.Size();
-    const bool wraps = m_style.wraps && room.x > 0;
+    const bool wraps = m_style.wraps && m_wrapWidth > 0;
     std::vector<Line> lines;
     m_fits = true;
+    m_cutsAWord = false;
     std::size_t begin = 0;
     std::size_t lastChance = 0;
     float width = 0;
@@ -105,9 +125,10 @@ std::vector<TextLayout::Line> TextLayout::BreakLines() {
         width += letter.advance * m_shrink;
         std::size_t end = i + 1;
         if (letter.code != '\n') {
-            if (!wraps || i == begin || letter.code == ' ' || width <= room.x + kTolerance)
+            if (!wraps || i == begin || letter.code == ' ' || width <= m_wrapWidth + kTolerance)
                 continue;
-            m_fits &= lastChance > begin || !m_style.shrinks;
+            m_cutsAWord |= lastChance <= begin;
+            m_fits &= !m_cutsAWord || !m_style.shrinks;
             end = lastChance > begin ? lastChance : i;
         }
         lines.push_back(Measure(begin, end));

@@ -11,6 +11,8 @@ enum class VerticalAlign { Top, Middle, Bottom };
 
 /// A text set into a box: its `<color=...>` and `<size=...>` tags applied, its lines broken between
 /// words or between East Asian characters, and the whole made smaller if that is what it takes to fit.
+/// A centred text's lines are made as even as they can be without adding a line, so that none ends
+/// with a lone word or character.
 class TextLayout {
 public:
     struct Style {
@@ -58,6 +60,8 @@ private:
     void ReadLetters(std::u32string_view text);
     /// Sets `m_fits` to whether no word had to be cut and the lines stay in the box.
     std::vector<Line> BreakLines();
+    /// Breaks the lines again at the narrowest width that keeps their number.
+    std::vector<Line> Balance(std::size_t lineCount);
     Line Measure(std::size_t begin, std::size_t end) const;
     float HeightOf(const std::vector<Line>& lines) const;
     void Place(const std::vector<Line>& lines);
@@ -65,6 +69,9 @@ private:
     Style m_style;
     std::vector<Letter> m_letters;
     float m_shrink = 1;
+    /// Where lines are broken; the box's width but while evening them out.
+    float m_wrapWidth;
+    bool m_cutsAWord = false;
     Rect m_extent;
     bool m_fits = true;
 };

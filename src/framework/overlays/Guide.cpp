@@ -15,6 +15,8 @@ const Registration<Guide> kRegistration("Guide");
 constexpr Vec2 kFrameMargin{40, 40};
 constexpr Vec2 kTappingHandOffset{10, -30};
 constexpr double kSwingSeconds = 0.6;
+/// Between the text box and what it must not cover, or the edge of the screen.
+constexpr float kBoxGap = 8;
 
 }  // namespace
 
@@ -49,6 +51,7 @@ void Guide::Show(bool showTap, bool fitsWide) {
 
     PlaySound("guide");
     const float scale = fitsWide ? Utils::WideFactor() : 1;
+    m_boxScale = scale;
     m_guideNode->SetActive(true);
     m_guideNode->SetScale(0.8F);
     Play(Sequence(ScaleTo(m_guideNode, 1.02F * scale, 0.2), ScaleTo(m_guideNode, scale, 0.1)));
@@ -57,6 +60,56 @@ void Guide::Show(bool showTap, bool fitsWide) {
 void Guide::Show(bool showTap, Vec2 boxPosition, bool fitsWide) {
     Show(showTap, fitsWide);
     m_guideNode->SetLocalPosition(boxPosition);
+}
+
+void Guide::KeepBoxClearOf(const std::vector<Rect>& areas) {
+    const Vec2 at = m_guideNode->LocalPosition();
+    // The box with its "tap to continue", which hangs below it, from its middle.
+    Rect extent{-m_guideNode->Size() * 0.5F, m_guideNode->Size() * 0.5F};
+    if (m_showTap) {
+        const Vec2 tapHalf = m_tapObject->Size() * 0.5F;
+        extent.min = glm::min(extent.min, m_tapObject->LocalPosition() - tapHalf);
+        extent.max = glm::max(extent.max, m_tapObject->LocalPosition() + tapHalf);
+    }
+    extent = {extent.min * m_boxScale, extent.max * m_boxScale};
+    const auto isClear = [&](Vec2 place) {
+        const Rect box{place + extent.min, place + extent.max};
+        return std::ranges::all_of(areas,
+                                   [&box](const Rect& area) { return box.Intersection(area).IsEmpty(); });
+    };
+    if (isClear(at))
+        return;
+
+    // The nearest place that is clear and on screen, just above or below one of the areas; only where
+    // there is none, beside one, for a box to the side covers the panels beside the board.
+    const Node& overlay = GetNode();
+    const Rect screen = overlay.ToWorld().Inverse() * overlay.Parent().ToWorld() * overlay.Parent().Area();
+    const Rect room{screen.min - extent.min + kBoxGap, screen.max - extent.max - kBoxGap};
+    std::vector<float> ys{at.y};
+    std::vector<float> xs;
+    for (const Rect& area : areas) {
+        ys.push_back(area.max.y - extent.min.y + kBoxGap);
+        ys.push_back(area.min.y - extent.max.y - kBoxGap);
+        xs.push_back(area.max.x - extent.min.x + kBoxGap);
+        xs.push_back(area.min.x - extent.max.x - kBoxGap);
+    }
+    const auto nearest = [&](const std::vector<float>& columns) {
+        std::optional<Vec2> best;
+        for (const float x : columns) {
+            for (const float y : ys) {
+                const Vec2 place{x, y};
+                if (room.Contains(place) && isClear(place) &&
+                    (!best || glm::distance(place, at) < glm::distance(*best, at)))
+                    best = place;
+            }
+        }
+        return best;
+    };
+    std::optional<Vec2> place = nearest({at.x});
+    if (!place)
+        place = nearest(xs);
+    if (place)
+        m_guideNode->SetLocalPosition(*place);
 }
 
 Ref<Node> Guide::AddCell(Vec2 position) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 
@@ -19,6 +21,9 @@ public:
     /// With `showTap` a tap on the panel continues; with `fitsWide` the box shrinks on a wide screen.
     void Show(bool showTap, bool fitsWide);
     void Show(bool showTap, Vec2 boxPosition, bool fitsWide);
+    /// Moves the text box, as little as it can and on screen, when it would cover one of `areas`, which are
+    /// in this overlay's space. Where no place is clear, it stays.
+    void KeepBoxClearOf(const std::vector<Rect>& areas);
 
     /// A cut-out the size of a board cell.
     Ref<Node> AddCell(Vec2 position);
@@ -46,6 +51,8 @@ private:
     Ref<Image> m_decoObj;
     Callback m_action;
     bool m_showTap = false;
+    /// The box's scale once it has popped in.
+    float m_boxScale = 1;
 };
 
 }  // namespace hearthside

@@ -221,6 +221,7 @@ void GameGuide::GuideTip1(const GuideStep& step) {
         if (board.Contains(cell))
             board.Guide_Arr[cell] = 1;
     }
+    gradeTip->KeepBoxClearOf(LessonArea(step));
     if (step.swapPoints.size() >= 2)
         gradeTip->SetHandPoints(CellPoint(step.swapPoints[0]), CellPoint(step.swapPoints[1]));
     else if (step.swapPoints.size() == 1)
@@ -242,7 +243,10 @@ void GameGuide::GuideTip2(const GuideStep& step, Callback action) {
     else if (aspect > kWidestPlainAspect)
         s = gameControl.m_winScale;
     const Vec2 at = step.maskPos;
-    gradeTip->AddCellRect({at.x + at.x * (1 - s), at.y}, step.maskRect);
+    const Vec2 centre{at.x + at.x * (1 - s), at.y};
+    gradeTip->AddCellRect(centre, step.maskRect);
+    if (step.maskRect.x > 0 && step.maskRect.y > 0)
+        gradeTip->KeepBoxClearOf({{centre - step.maskRect * 0.5F, centre + step.maskRect * 0.5F}});
 }
 
 void GameGuide::GuideTip3(const GuideStep& step, int index) {
@@ -278,6 +282,21 @@ const GuideStep* GameGuide::CurrentStep() const {
 
 std::string GameGuide::StepText(const GuideStep& step) const {
     return TextOr(fmt::format("guide level{}_{}", curLevel, stepNum), step.guideText);
+}
+
+std::vector<Rect> GameGuide::LessonArea(const GuideStep& step) const {
+    std::vector<Rect> area;
+    // The pieces that the step points at, and those just above them, which are about to fall in.
+    for (const std::vector<Cell>* cells : {&step.showPoints, &step.swapPoints}) {
+        for (const Cell cell : *cells) {
+            for (const Cell seen : {cell, Cell{cell.x, cell.y + 1}}) {
+                const Vec2 centre = CellPoint(seen);
+                const Vec2 half = glm::abs(CellPoint({seen.x + 1, seen.y + 1}) - centre) * 0.5F;
+                area.push_back({centre - half, centre + half});
+            }
+        }
+    }
+    return area;
 }
 
 Vec2 GameGuide::CellPoint(Cell cell) const {

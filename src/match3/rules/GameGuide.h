@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -49,6 +50,8 @@ private:
     std::string StepText(const GuideStep& step) const;
     /// The middle of a cell in the overlay's frame.
     Vec2 CellPoint(Cell cell) const;
+    /// What the text box of a board step must leave in sight, in the overlay's frame.
+    std::vector<Rect> LessonArea(const GuideStep& step) const;
     /// The script is over: the level's gifts and boosters come next.
     void OfferBoosters(int nextStep);
 

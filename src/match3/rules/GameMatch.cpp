@@ -130,23 +130,28 @@ bool GameMatch::MatchSquare(Cell cell, bool flag) {
     return false;
 }
 
+GameMatch::Runs GameMatch::FindRuns(Cell cell, bool mark) {
+    const Runs runs{MatchX(cell, false), MatchY(cell, false), MatchSquare(cell, false)};
+    if (!mark || !runs.Matches())
+        return runs;
+    if (runs.across >= 3)
+        MatchX(cell, true);
+    if (runs.down >= 3)
+        MatchY(cell, true);
+    if (runs.square)
+        MatchSquare(cell, true);
+    return runs;
+}
+
 bool GameMatch::MatchItem(Cell cell, bool flag) {
     const BaseBox* piece = PieceAt(cell);
     if (!piece || board.PaoPao_Arr[cell] || State(cell) > CellState::BuildSpecial ||
         piece->m_kind > PieceKind::Ball)
         return false;
-    const int a = MatchX(cell, false);
-    const int b = MatchY(cell, false);
-    const bool d = MatchSquare(cell, false);
-    const bool matches = a >= 3 || b >= 3 || d;
-    if (!flag || !matches)
-        return matches;
-    if (a >= 3)
-        MatchX(cell, true);
-    if (b >= 3)
-        MatchY(cell, true);
-    if (d)
-        MatchSquare(cell, true);
+    const Runs runs = FindRuns(cell, flag);
+    if (!flag || !runs.Matches())
+        return runs.Matches();
+    const auto [a, b, d] = runs;
     CellState code = CellState::PrepareToClear;
     if (a >= 5)
         code = CellState::CreateColorRowClear;
@@ -179,18 +184,10 @@ bool GameMatch::MatchAuto(Cell cell, bool flag) {
     if (!piece || board.PaoPao_Arr[cell] || piece->m_bContract || piece->rubberLv > 0 ||
         piece->m_kind > PieceKind::Ball || piece->m_type > PieceType::Ball)
         return false;
-    const int a = MatchX(cell, false);
-    const int b = MatchY(cell, false);
-    const bool d = MatchSquare(cell, false);
-    const bool matches = a >= 3 || b >= 3 || d;
-    if (!flag || !matches)
-        return matches;
-    if (a >= 3)
-        MatchX(cell, true);
-    if (b >= 3)
-        MatchY(cell, true);
-    if (d)
-        MatchSquare(cell, true);
+    const Runs runs = FindRuns(cell, flag);
+    if (!flag || !runs.Matches())
+        return runs.Matches();
+    const auto [a, b, d] = runs;
     const bool isBall = piece->m_kind == PieceKind::Ball;
     std::optional<Shape> eff;
     if (a >= 5)

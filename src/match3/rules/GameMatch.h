@@ -44,6 +44,17 @@ public:
     /// Whether the cell is a corner of a 2 by 2 square of the same pieces.
     bool MatchSquare(Cell cell, bool flag);
 
+    /// The runs through a cell: along x, along y, and whether it is a corner of a square.
+    struct Runs {
+        int across = 0;
+        int down = 0;
+        bool square = false;
+
+        bool Matches() const { return across >= 3 || down >= 3 || square; }
+    };
+    /// With `mark`, a cell that matches has its runs marked.
+    Runs FindRuns(Cell cell, bool mark);
+
     /// The swap matcher for one of the two swapped cells; the special lands on this cell.
     bool MatchItem(Cell cell, bool flag);
     /// The cascade matcher over the whole board. A dry run answers at the first match; with `flag`

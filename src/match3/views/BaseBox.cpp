@@ -73,6 +73,13 @@ bool BaseBox::IsMovable() const {
 
 // ---- Making ----
 
+void BaseBox::Become(Cell cell, PieceKind kind, PieceType type) {
+    m_row = cell.x;
+    m_col = cell.y;
+    m_kind = kind;
+    m_type = type;
+}
+
 void BaseBox::InitRandom(Cell cell) {
     m_row = cell.x;
     m_col = cell.y;
@@ -107,10 +114,7 @@ void BaseBox::InitType(Cell cell, PieceType t, SpecialType spType) {
 }
 
 void BaseBox::InitQiu(Cell cell) {
-    m_row = cell.x;
-    m_col = cell.y;
-    m_kind = PieceKind::Ball;
-    m_type = PieceType::Ball;
+    Become(cell, PieceKind::Ball, PieceType::Ball);
     m_texture->SetSpriteAtOwnSize("m3game/box/box_qiu");
 }
 
@@ -119,44 +123,29 @@ void BaseBox::InitPingZi() {
 }
 
 void BaseBox::InitSoup(Cell cell) {
-    m_row = cell.x;
-    m_col = cell.y;
-    m_kind = PieceKind::Soup;
-    m_type = PieceType::Bottle;
+    Become(cell, PieceKind::Soup, PieceType::Bottle);
     m_texture->SetSprite("m3game/box/DIAMOND");
 }
 
 void BaseBox::InitDuck(Cell cell) {
-    m_row = cell.x;
-    m_col = cell.y;
-    m_kind = PieceKind::Duck;
-    m_type = PieceType::Bottle;
+    Become(cell, PieceKind::Duck, PieceType::Bottle);
     m_texture->SetSpriteAtOwnSize("m3game/box/wa");
 }
 
 void BaseBox::InitJelly(Cell cell, int lv) {
-    m_row = cell.x;
-    m_col = cell.y;
-    m_kind = PieceKind::Jelly;
-    m_type = PieceType::Bottle;
+    Become(cell, PieceKind::Jelly, PieceType::Bottle);
     m_level = lv;
     m_texture->SetSpriteAtOwnSize(fmt::format("m3game/box/fens{}", lv));
 }
 
 void BaseBox::InitGrassBag(Cell cell, int lv) {
-    m_row = cell.x;
-    m_col = cell.y;
-    m_kind = PieceKind::GrassBag;
-    m_type = PieceType::Bottle;
+    Become(cell, PieceKind::GrassBag, PieceType::Bottle);
     m_level = lv;
     m_texture->SetSprite(fmt::format("m3game/box/JAM_BAG{}", lv));
 }
 
 void BaseBox::InitTimeBomb(Cell cell, PieceType colour) {
-    m_row = cell.x;
-    m_col = cell.y;
-    m_kind = PieceKind::TimeBomb;
-    m_type = colour;
+    Become(cell, PieceKind::TimeBomb, colour);
     m_level = 9;
     m_texture->SetSpriteAtOwnSize(fmt::format("m3game/box/bomb_{}", ToInt(colour)));
     Node& digit = m_texture->GetNode().AddChild("txt");
@@ -168,28 +157,19 @@ void BaseBox::InitTimeBomb(Cell cell, PieceType colour) {
 }
 
 void BaseBox::InitStone(Cell cell, StoneType type, int lv) {
-    m_row = cell.x;
-    m_col = cell.y;
-    m_kind = PieceKind::Stone;
-    m_type = static_cast<PieceType>(type);
+    Become(cell, PieceKind::Stone, static_cast<PieceType>(type));
     m_level = lv;
     SetStone();
 }
 
 void BaseBox::InitGuojiang(Cell cell, int lv) {
-    m_row = cell.x;
-    m_col = cell.y;
-    m_kind = PieceKind::JamJar;
-    m_type = PieceType::Bottle;
+    Become(cell, PieceKind::JamJar, PieceType::Bottle);
     m_level = lv;
     m_texture->SetSprite(fmt::format("m3game/box/guojiang{}", lv));
 }
 
 void BaseBox::InitGiftBox(Cell cell, int lv) {
-    m_row = cell.x;
-    m_col = cell.y;
-    m_kind = PieceKind::GiftBox;
-    m_type = PieceType::Bottle;
+    Become(cell, PieceKind::GiftBox, PieceType::Bottle);
     m_level = lv;
     m_texture->SetSpriteAtOwnSize(fmt::format("m3game/box/GIFT_BOX{}", lv));
 }

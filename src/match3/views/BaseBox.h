@@ -88,6 +88,10 @@ public:
 
 protected:
     void OnDestroy() override;
+
+private:
+    /// Places a piece of that kind and type on the cell.
+    void Become(Cell cell, PieceKind kind, PieceType type);
 };
 
 }  // namespace hearthside
