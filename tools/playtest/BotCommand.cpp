@@ -49,6 +49,7 @@ void PlayMonkeySoak(Harness& game, const Arguments& arguments, Json& answer) {
     answer["clockMoves"] = soak.ClockMoves();
     answer["purchases"] = soak.Purchases();
     answer["longestStill"] = soak.LongestStill();
+    answer["faultCount"] = soak.FaultCount();
     answer["faults"] = soak.Faults();
 }
 

@@ -17,8 +17,6 @@ namespace {
 constexpr int kClockMoveChance = 1;
 /// In tenths of a percent of inputs.
 constexpr int kRestartChance = 4;
-/// Faults beyond this many in one run are only counted.
-constexpr int kMostFaultsPerRun = 20;
 
 /// Width by height, from 4:3 to 21:9.
 constexpr std::array<glm::ivec2, 7> kShapes{
@@ -45,12 +43,9 @@ constexpr int kLastLevel = 2000;
 }  // namespace
 
 void MonkeySoak::Fault(std::string what) {
-    const auto prefix = fmt::format("run {} ({}) input {}: ", m_runs, m_start, m_input);
-    const auto inRun = std::ranges::count_if(m_faults, [&](const std::string& fault) {
-        return fault.starts_with(fmt::format("run {} ", m_runs));
-    });
-    if (inRun < kMostFaultsPerRun)
-        m_faults.push_back(prefix + what);
+    ++m_faultCount;
+    if (m_faultsSeen.insert(what).second)
+        m_faults.push_back(fmt::format("run {} ({}) input {}: {}", m_runs, m_start, m_input, what));
 }
 
 Options MonkeySoak::RunOptions(std::uint64_t seed) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "playtest/Harness.h"
@@ -34,8 +35,10 @@ public:
     int Purchases() const { return m_purchases; }
     /// The longest that the game left nothing to touch, besides a late service's time.
     double LongestStill() const { return m_longestStill; }
-    /// What went wrong, each with the run, the input and the start it was seen in.
+    /// What went wrong, each kind once, with the run, the input and the start it was first seen in.
     const std::vector<std::string>& Faults() const { return m_faults; }
+    /// Those seen again count too.
+    int FaultCount() const { return m_faultCount; }
 
 private:
     /// What the player owns that can be bought or won, by reward code and a few names.
@@ -70,6 +73,8 @@ private:
     int m_purchases = 0;
     double m_longestStill = 0;
     std::vector<std::string> m_faults;
+    std::set<std::string> m_faultsSeen;
+    int m_faultCount = 0;
 };
 
 }  // namespace hearthside
