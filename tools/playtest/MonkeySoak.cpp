@@ -4,9 +4,11 @@
 
 #include "engine/core/Strings.h"
 #include "engine/records/Json.h"
+#include "engine/widgets/Text.h"
 #include "framework/core/Global.h"
 #include "framework/save/SaveManager.h"
 #include "match3/GameControl.h"
+#include "match3/rules/GameFinish.h"
 #include "popups/shop/Catalogue.h"
 #include "services/store/Store.h"
 
@@ -218,8 +220,14 @@ void MonkeySoak::CheckCounts() {
         for (const RoomData& room : chapter.roomDatas)
             counts.emplace_back(fmt::format("festival coins of room {}", room.roomId), room.festivalGold);
     }
-    if (const Ref<GameControl> control = GameControl::Live())
-        counts.emplace_back("moves", control->board.m_moveNum);
+    if (const Ref<GameControl> control = GameControl::Live()) {
+        // During a won level's bonus the count stands at -1 once every move is placed, which marks the
+        // bonus as running; the label never shows it.
+        if (!control->gameFinish->isWin)
+            counts.emplace_back("moves", control->board.m_moveNum);
+        if (const Ref<Text>& label = control->m_moveText; label && label->GetText().starts_with('-'))
+            Fault(fmt::format("the moves label shows {}", label->GetText()));
+    }
     for (const auto& [what, count] : counts) {
         if (count < 0)
             Fault(fmt::format("{} stand at {}", what, count));
