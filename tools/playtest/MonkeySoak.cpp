@@ -92,9 +92,10 @@ void MonkeySoak::SetTrustedDay() {
 
 void MonkeySoak::Begin() {
     Harness& game = *m_harness;
+    const std::string shape = fmt::format("{}x{}", game.GetOptions().size.x, game.GetOptions().size.y);
     const int kind = m_random.Below(100);
     if (kind < 15) {
-        m_start = fmt::format("new player, {}", Now().Text());
+        m_start = fmt::format("new player, {} on {}", Now().Text(), shape);
         game.RunFrames(1);
         return;
     }
@@ -122,8 +123,7 @@ void MonkeySoak::Begin() {
     static constexpr std::array<std::string_view, 3> kScenes{"Main", "Start", "game"};
     const std::string scene(m_random.Pick(kScenes));
     m_start = fmt::format("level {}, {} wallet, {}, {} on {}", level,
-                          std::array{"poor", "plain", "rich"}[riches], scene, Now().Text(),
-                          fmt::format("{}x{}", game.GetOptions().size.x, game.GetOptions().size.y));
+                          std::array{"poor", "plain", "rich"}[riches], scene, Now().Text(), shape);
     game.LoadScene(scene);
     RequestSave();
     game.Wait(0.2);
