@@ -12,6 +12,7 @@
 #include "engine/core/Registry.h"
 #include "engine/scene/Schema.h"
 #include "framework/level/CornerCodes.h"
+#include "framework/ui/Utils.h"
 #include "match3/views/MapGround.h"
 
 namespace hearthside {
@@ -205,6 +206,7 @@ void EditorScene::Describe(Schema& schema) {
     schema.Field("deleteSp", &EditorScene::deleteSp);
     schema.Field("deleteSp2", &EditorScene::deleteSp2);
     schema.Field("boardRoot", &EditorScene::boardRoot);
+    schema.Field("toolPanel", &EditorScene::toolPanel);
     schema.Field("m_toolName", &EditorScene::m_toolName);
     schema.Field("m_deleteText", &EditorScene::m_deleteText);
     schema.OptionalField("m_boardHint", &EditorScene::m_boardHint);
@@ -250,6 +252,8 @@ void EditorScene::OnDestroy() {
 }
 
 void EditorScene::OnStart() {
+    // A wide screen is lower than the 720 units that the panels are laid out for.
+    Utils::FitWide({toolPanel, filePanel});
     Read();
     InitTargetDrop();
     SeletBorad(0);
@@ -334,7 +338,7 @@ void EditorScene::InitUi() {
 
 void EditorScene::FitBoard() {
     const float side = kCellSize * static_cast<float>(std::max(width, height) + 1);
-    boardRoot->SetScale(std::min(1.0F, kBoardRoom / side));
+    boardRoot->SetScale(std::min(1.0F, kBoardRoom / side) * Utils::WideFactor());
 }
 
 Vec2 EditorScene::GetPoint(int x, int y) const {

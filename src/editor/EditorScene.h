@@ -170,6 +170,8 @@ public:
     Sprite deleteSp2;
     /// The frame that holds the board's layers; it is scaled so that any board fits.
     Ref<Node> boardRoot;
+    /// The side panel of the board, the holes and the tools.
+    Ref<Node> toolPanel;
     /// The current tool's name, and the delete switch's.
     Ref<Text> m_toolName;
     Ref<Text> m_deleteText;

@@ -23,6 +23,9 @@ constexpr float kShareOfScreen = 1.0F / 3;
 /// The folded button's place, from the middle of the screen's bottom edge, and its height with its margin.
 constexpr Vec2 kFoldedPlace{220, 0};
 constexpr float kFoldedHeight = 68;
+constexpr std::string_view kLevelScene = "game";
+/// In a level, from the screen's bottom left corner.
+constexpr Vec2 kFoldedPlaceInLevel{8, 0};
 /// Rows beyond those in sight, so that a row half in view at each end is drawn.
 constexpr int kSpareRows = 2;
 constexpr std::string_view kChosenLook = "ui/button_coral";
@@ -151,9 +154,11 @@ void InfoText::ShowState() {
     if (isCollapsed) {
         // Folded, the console is only its button, which sits low beside the middle: the screens keep their
         // corners for their own buttons (a settings gear, a close button), which it must not cover.
-        strip.anchorMin = strip.anchorMax = Vec2{0.5F, 0};
-        strip.pivot = Vec2{0.5F, 0};
-        strip.anchoredPosition = kFoldedPlace;
+        // In a level the bottom middle is the board's, so there it keeps to the corner below the goals.
+        const bool isLevel = App().GetStage().SceneName() == kLevelScene;
+        strip.anchorMin = strip.anchorMax = isLevel ? Vec2{0} : Vec2{0.5F, 0};
+        strip.pivot = isLevel ? Vec2{0} : Vec2{0.5F, 0};
+        strip.anchoredPosition = isLevel ? kFoldedPlaceInLevel : kFoldedPlace;
         strip.sizeDelta = Vec2{kFoldedWidth, kFoldedHeight};
     } else {
         // Any value but 0 keeps the narrow strip; only 1 folds the list away.

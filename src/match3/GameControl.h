@@ -119,6 +119,8 @@ public:
     /// move and no match, or failing that back as planned with one plain piece a flying clear.
     void ShuffleStartBoard();
     void InitAdapt();
+    /// Shrinks a board with a side of more cells than a level of the game has, so that it fits the screen.
+    void FitLargeBoard();
     /// Fills the goal panel and the goal counters.
     void InitTarget(const std::vector<Target>& targets);
     void ShowTarget();

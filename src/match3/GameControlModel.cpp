@@ -33,6 +33,8 @@ namespace {
 /// Wider screens than this scale the board down.
 constexpr float kWidestPlainAspect = 1.7791667F;
 constexpr float kPlainScale = 0.95F;
+/// The most cells a side of the board has at its plain size; the editor makes larger ones, which are shrunk.
+constexpr int kLargestPlainSide = 9;
 constexpr int kBackgrounds = 5;
 /// A duck exit's mark sits this far below the middle of its cell.
 constexpr float kDuckExitDrop = 50;
@@ -96,6 +98,7 @@ void GameControl::StartLevel() {
     doingColor = false;
     if (!InitMap())
         return;
+    FitLargeBoard();
     Listen(EventType::ON_GET_REWARD, this, &GameControl::OnGetReward);
     Every(1, 1, [this] { OnTimer(); });
     VendorAnalyticsSdk::StartLevel(Globals().curLevel);
@@ -129,6 +132,16 @@ void GameControl::InitAdapt() {
     Play(SlideXTo(m_targetBg, 18, 0.5).Delayed(0.3));
     if (const Ref<Image> background = Canvas().Get<Image>("bg"))
         background->SetSprite(fmt::format("m3game/bg/{}", App().looksRandom.Int(1, kBackgrounds)));
+}
+
+void GameControl::FitLargeBoard() {
+    const int side = std::max(board.m_width, board.m_height);
+    if (side <= kLargestPlainSide)
+        return;
+    m_winScale *= static_cast<float>(kLargestPlainSide) / static_cast<float>(side);
+    for (const NodeRef& node : {NodeRef(GetNode()), NodeRef(mapGround), NodeRef(objLayer),
+                                NodeRef(m_actionRoot), NodeRef(m_grassLayer), NodeRef(m_boardLayer)})
+        node->SetScale(m_winScale);
 }
 
 // ---- The board build ----
@@ -184,7 +197,7 @@ void GameControl::InitMap(const MapData& map) {
         Log("[RemoteConfig] move {}", moves);
     }
     m_moveText->SetNumber(board.m_moveNum);
-    m_lvText->SetText(fmt::format("lv {}", level));
+    m_lvText->SetText(Translate("level_short", std::to_string(level)));
 
     board.m_width = map.width;
     board.m_height = map.height;

@@ -1,8 +1,13 @@
 // The content check: everything that ships is loaded, and whatever it or the code names must exist.
 
+#include <regex>
 #include <set>
 
 #include "engine/scene/Template.h"
+#include "framework/config/DialogConfig.h"
+#include "framework/config/GuideConfig.h"
+#include "framework/config/LevelConfig.h"
+#include "framework/config/LoadConfig.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/language/LoadText.h"
 #include "support/GameTest.h"
@@ -42,6 +47,75 @@ std::vector<Literal> LiteralsInTheCode() {
         }
     }
     return literals;
+}
+
+/// The parts of a text that the game fills in or reads as markup: "{0}", "%d", "<color=red>".
+std::multiset<std::string> Placeholders(const std::string& text) {
+    static const std::regex kPlaceholder(R"(\{[^{}]*\}|%[-+ 0#]*[0-9]*(\.[0-9]+)?[a-zA-Z]|<[^<>]+>)");
+    std::multiset<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), kPlaceholder);
+         match != std::sregex_iterator(); ++match)
+        found.insert(match->str());
+    return found;
+}
+
+/// What a translation lacks or has changed, against the English table.
+std::vector<std::string> FaultsOfTranslation(const LanguageMgr::Table& english,
+                                             const LanguageMgr::Table& translation) {
+    std::vector<std::string> faults;
+    for (const auto& [key, text] : english) {
+        const auto found = translation.find(key);
+        if (found == translation.end() || (found->second.empty() && !text.empty()))
+            faults.push_back(fmt::format("lacks \"{}\"", key));
+        else if (Placeholders(found->second) != Placeholders(text))
+            faults.push_back(fmt::format("\"{}\" does not keep the placeholders of \"{}\"", key, text));
+    }
+    for (const auto& [key, text] : translation) {
+        if (!english.contains(key))
+            faults.push_back(fmt::format("has \"{}\", which English has not", key));
+    }
+    return faults;
+}
+
+/// The language keys that the story, the tutorials and the rooms look up.
+std::vector<std::string> KeysThatTheStoryTutorialsAndRoomsAskFor(Resources& resources) {
+    std::vector<std::string> keys;
+    const auto addRoomsOf = [&keys](const LevelData& chapter) {
+        keys.push_back(chapter.name);
+        for (const HouseData& room : chapter.houseDatas)
+            keys.push_back(room.houseName);
+    };
+    for (const std::string& path : resources.Common().List(".json")) {
+        if (path.starts_with("dialog/d")) {
+            const auto config = LoadConfig<DialogConfig>(path);
+            for (std::size_t line = 0; line < config.stepList.size(); ++line) {
+                if (!config.stepList[line].content.empty())
+                    keys.push_back(fmt::format("dialog{}_{}", path.substr(8), line + 1));
+            }
+        } else if (path.starts_with("m3game/guide/level")) {
+            const auto config = LoadConfig<GuideConfig>(path);
+            for (const GuideStep& step : config.stepList)
+                keys.push_back(fmt::format("guide level{}_{}", config.level, step.step));
+        }
+    }
+    addRoomsOf(LoadConfig<LevelData>("FestivalRoom/FestivalDataConfig"));
+    if (const auto bundle = resources.OpenBundle("/levelconfig")) {
+        for (const LevelData& chapter : LoadConfig<LevelConfig>("LevelConfig", *bundle).levels)
+            addRoomsOf(chapter);
+    }
+    // A decoration step's title is the key "step " followed by its name.
+    static const std::regex kStep(R"re( step="([^"]+)")re");
+    for (const auto& entry : fs::recursive_directory_iterator(kProject / "content/rooms")) {
+        if (entry.path().extension() != ".xml")
+            continue;
+        const Result<std::string> file = ReadFile(entry.path());
+        EXPECT_TRUE(file) << entry.path();
+        const std::string room = file ? *file : "";
+        for (auto match = std::sregex_iterator(room.begin(), room.end(), kStep);
+             match != std::sregex_iterator(); ++match)
+            keys.push_back("step " + (*match)[1].str());
+    }
+    return keys;
 }
 
 /// Screens that the code opens by path and that are not yet drawn. Each is taken off once it exists,
@@ -103,6 +177,46 @@ TEST_F(Content, EveryResourceSoundAndTextThatTheCodeNamesExists) {
         else
             EXPECT_TRUE(exists) << where << ": missing " << text;
     }
+}
+
+TEST_F(Content, EveryLanguageHasEveryEnglishTextWithItsPlaceholders) {
+    for (const std::string_view path : LanguageMgr::kTablePaths) {
+        const auto table = LanguageMgr::ReadTable(path);
+        ASSERT_TRUE(table) << path;
+        for (const std::string& fault : FaultsOfTranslation(english, *table))
+            ADD_FAILURE() << path << " " << fault;
+    }
+}
+
+TEST(ContentCheck, FindsWhatATranslationLacksOrChanges) {
+    const LanguageMgr::Table english{{"day", "Day {0}"},
+                                     {"lives", "%d lives"},
+                                     {"warn", "<color=red>Careful!</color>"},
+                                     {"ok", "OK"},
+                                     {"play", "Play"}};
+    const LanguageMgr::Table translation{
+        {"day", "Tag"}, {"lives", "%s Leben"}, {"warn", "Vorsicht!"}, {"ok", ""}, {"old", "Alt"}};
+    EXPECT_THAT(FaultsOfTranslation(english, translation),
+                testing::UnorderedElementsAre(testing::HasSubstr("\"day\" does not keep"),
+                                              testing::HasSubstr("\"lives\" does not keep"),
+                                              testing::HasSubstr("\"warn\" does not keep"), "lacks \"ok\"",
+                                              "lacks \"play\"", "has \"old\", which English has not"));
+    EXPECT_THAT(FaultsOfTranslation(english, {{"day", "{0}. Tag"},
+                                              {"lives", "%d Leben"},
+                                              {"warn", "<color=red>Vorsicht!</color>"},
+                                              {"ok", "OK"},
+                                              {"play", "Spielen"}}),
+                testing::IsEmpty());
+}
+
+TEST_F(Content, EveryTextThatTheStoryTutorialsAndRoomsAskForIsInEnglish) {
+    const std::vector<std::string> keys = KeysThatTheStoryTutorialsAndRoomsAskFor(App().GetResources());
+    EXPECT_THAT(keys, testing::Contains("dialog1_1"));
+    EXPECT_THAT(keys, testing::Contains("guide level1_1"));
+    EXPECT_THAT(keys, testing::Contains("room0_0"));
+    EXPECT_THAT(keys, testing::Contains("step Sofa"));
+    for (const std::string& key : keys)
+        EXPECT_TRUE(english.contains(key)) << "missing text " << key;
 }
 
 }  // namespace

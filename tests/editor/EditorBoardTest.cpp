@@ -4,6 +4,7 @@
 
 #include "editor/EditorScene.h"
 #include "match3/views/MapGround.h"
+#include "playtest/Sight.h"
 #include "support/GameTest.h"
 
 namespace hearthside {
@@ -63,6 +64,22 @@ protected:
 
     int Previews(const Ref<Node>& layer) const { return layer->ChildCount(); }
 
+    /// Whether all of the node's rectangle lies on the screen.
+    bool IsWhollyShown(std::string_view path) const {
+        const Ref<Node> node = sight::Find(path);
+        if (!node)
+            return false;
+        const Transform toWindow = App().GetStage().WorldToWindow() * node->ToWorld();
+        const Rect area = node->Area();
+        const Vec2 window = App().GetStage().WindowSize();
+        for (const Vec2 corner : {area.min, area.max}) {
+            const Vec2 point = toWindow * corner;
+            if (point.x < 0 || point.y < 0 || point.x > window.x || point.y > window.y)
+                return false;
+        }
+        return true;
+    }
+
     /// The value of a cell, by its row from the top.
     int Value(int x, int row) const { return editor->BoradData[{x, row}]; }
 
@@ -87,6 +104,20 @@ TEST_F(EditorBoardTest, ActivatingMakesABoardOfTheChosenSizeInItsFrame) {
     // Every cell of the largest board can be reached by a pointer.
     for (Cell cell : {Cell{0, 0}, Cell{10, 0}, Cell{0, 10}, Cell{10, 10}})
         EXPECT_TRUE(CanTap(fmt::format("gameRoot/gezi{}_{}", cell.x, cell.y))) << cell.x << "," << cell.y;
+}
+
+TEST_F(EditorBoardTest, OnAWideScreenThePanelsAndTheLargestBoardFitInTheLowerScreen) {
+    Restart(Options{.size = {2520, 1080}});
+    LoadScene("Editer");
+    Wait(0.5);
+    editor = EditorScene::Live();
+    Activate(11, 11);
+    for (const std::string_view control :
+         {"toolPanel/back", "activate", "deleteBtn", "inputLevel", "filePanel/save", "filePanel/test"})
+        EXPECT_TRUE(CanTap(control) && IsWhollyShown(control)) << control;
+    for (Cell cell : {Cell{0, 0}, Cell{10, 0}, Cell{0, 10}, Cell{10, 10}})
+        EXPECT_TRUE(IsWhollyShown(fmt::format("gameRoot/gezi{}_{}", cell.x, cell.y)))
+            << cell.x << "," << cell.y;
 }
 
 TEST_F(EditorBoardTest, HolesCutTheFrameAndTheCellToolPutsTheCellBack) {

@@ -4,6 +4,7 @@
 #include "framework/level/LevelFile.h"
 #include "framework/save/SaveManager.h"
 #include "match3/GameControl.h"
+#include "playtest/BoardSight.h"
 #include "support/GameTest.h"
 
 namespace hearthside {
@@ -93,6 +94,21 @@ TEST_F(TestModeTest, TheSpeedButtonsSetTheGameSpeedAndTheEditorButtonOpensTheEdi
     EXPECT_EQ(App().timeScale, 1);
     Tap("TestMode/editBtn");
     WaitUntil([&] { return SceneName() == "Editer"; });
+}
+
+TEST_F(TestModeTest, ThePanelCoversNoCellOfTheLargestShippedBoard) {
+    MapData map = MapData::Blank(9, 9);
+    map.targets = {{Goal::Colour1, 10}};
+    map.creators = {{PieceType::Colour1, 1}, {PieceType::Colour2, 1}, {PieceType::Colour3, 1}};
+    WriteResource(LevelPath(500) + ".txt", LevelFileText(map));
+    PlayLevel(500);
+    for (int x = 0; x < map.width; ++x) {
+        for (int y = 0; y < map.height; ++y) {
+            const Ref<Node> touched = App().GetStage().HitTest(boardsight::CellPoint({x, y}));
+            ASSERT_TRUE(touched);
+            EXPECT_EQ(touched->Path().find("TestMode"), std::string::npos) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(TestModeTest, APlayerSeesNoPanel) {

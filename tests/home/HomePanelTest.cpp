@@ -1,4 +1,5 @@
 #include "framework/core/Global.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/save/SaveManager.h"
 #include "support/GameTest.h"
 
@@ -97,6 +98,16 @@ TEST_F(HomePanelTest, ALockedChapterShowsItsLockPictureInPlaceOfItsRooms) {
     Tap("levelScroll/content/chapter0");
     EXPECT_TRUE(CanTap(Card(1)));
     EXPECT_TRUE(CanTap("btn_Enter"));
+}
+
+TEST_F(HomePanelTest, TheTipsSpeakThePlayersLanguage) {
+    Single().languageId = 5;  // German
+    LanguageMgr::Instance().LoadLanguage();
+    OpenChooser();
+    Tap("levelScroll/content/chapter1");
+    Tap("lockObj");
+    EXPECT_TRUE(ShowsTip("vorige Kapitel"));
+    EXPECT_FALSE(ShowsTip("previous"));
 }
 
 TEST_F(HomePanelTest, HolidayCardsAreFoundByRoomNumberAndMissedOnesStayShut) {

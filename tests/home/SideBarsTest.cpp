@@ -69,7 +69,7 @@ TEST_F(SideBars, AWinOpensTheTimedOfferOfTheNewLevel) {
              Case{54, 0, 0, "PackSell/LuckyPack", "60:00"},
              Case{62, 0, 0, "PackSell/WarmPack", "60:00"},
              Case{70, 0, 0, "PackSell/ValuePack", "60:00"},
-             // Once the warm pack is bought it drops out of the cycle; two lucky ones leave their slot empty.
+             // One warm purchase or two lucky ones take the warm pack out of the cycle; both, the lucky too.
              Case{62, 1, 0, "PackSell/ValuePack", "60:00"},
              Case{54, 0, 2, "PackSell/LuckyPack", "60:00"},
              Case{62, 0, 2, "PackSell/ValuePack", "60:00"},
@@ -262,6 +262,8 @@ TEST_F(SideBars, TheDailyCalendarWaitsForAnyLevelAboveTenWithTheDayKnownAndUncla
         EXPECT_EQ(IsOpen("Prefabs/DailyLayer"), isOpen);
         EXPECT_FALSE(Globals().backToMain);
         EXPECT_EQ(IsShown("leftBar/dailyBtn"), level > 10 && day != 0);
+        // Its red dot says whether today's reward still waits.
+        EXPECT_EQ(IsShown("dailyBtn/dot"), isOpen);
     }
     // Its button opens it whenever it shows, and the home screen alone does not.
     Globals().netDayOfYear = 100;
@@ -271,6 +273,15 @@ TEST_F(SideBars, TheDailyCalendarWaitsForAnyLevelAboveTenWithTheDayKnownAndUncla
     Tap("leftBar/dailyBtn");
     Wait(0.5);
     EXPECT_TRUE(IsOpen("Prefabs/DailyLayer"));
+
+    // Claiming the day takes the dot away.
+    Single().dailyDay = 99;
+    Globals().backToMain = true;
+    ComeHome(11, false);
+    ASSERT_TRUE(IsShown("dailyBtn/dot"));
+    Tap("DailyLayer(Clone)/bg/play");
+    WaitUntil([&] { return IsOpen("Prefabs/RewardLayer"); });
+    EXPECT_FALSE(IsShown("dailyBtn/dot"));
 }
 
 TEST_F(SideBars, TheRightBarOffersItsVideosAndTheGoldReserveFromTheirLevels) {

@@ -1,4 +1,5 @@
 #include "engine/widgets/Text.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/save/SaveManager.h"
 #include "home/MainPanel.h"
 #include "home/story/DialogMgr.h"
@@ -88,6 +89,41 @@ TEST_F(StoryTest, ThePlayGuideGivesTheButtonBackAndGoesWhenItIsTapped) {
     EXPECT_TRUE(IsOpen("Prefabs/StartLayer"));
     EXPECT_TRUE(IsShown("MainPanel/btn_Play"));
     EXPECT_FALSE(IsShown("guide(Clone)/guideNode"));
+}
+
+TEST_F(StoryTest, APlayerWhoLeftDuringTheFirstDialogIsLedToTheSofaAgain) {
+    LoadScene("Main");
+    WaitFor("Dialog(Clone)/skipObj");
+    Restart();
+    WaitFor("guide(Clone)/Btn_OpenBuy(Clone)/btn_OpenBuy");
+    EXPECT_FALSE(IsOpen("Prefabs/Dialog"));
+    EXPECT_EQ(TextOf("guide(Clone)/guideNode/guideTxt"), Translate("guide sofa1"));
+
+    Tap("guide(Clone)/Btn_OpenBuy(Clone)/btn_OpenBuy");
+    WaitFor("guide(Clone)/BuyPanel(Clone)/btn_Buy");
+    Tap("BuyPanel(Clone)/btn_Buy");
+    WaitFor("SelectPanel(Clone)/btn_OK");
+    Tap("SelectPanel(Clone)/btn_OK");
+    WaitFor("Dialog(Clone)/skipObj");
+    EXPECT_EQ(Single().storySection, 2);
+}
+
+TEST_F(StoryTest, OnceARoomHasAStepTheSofaIsNotShownAgain) {
+    Single().storySection = 1;
+    LoadScene("Main");
+    WaitFor("Btn_OpenBuy(Clone)/btn_OpenBuy");
+    EXPECT_TRUE(IsShown("guide(Clone)/guideNode"));
+    Tap("Btn_OpenBuy(Clone)/btn_OpenBuy");
+    Tap("BuyPanel(Clone)/btn_Buy");
+    WaitFor("SelectPanel(Clone)/btn_OK");
+    Tap("SelectPanel(Clone)/btn_OK");
+    WaitFor("Dialog(Clone)/skipObj");
+
+    Single().storySection = 1;
+    LoadScene("Main");
+    WaitFor("Btn_OpenBuy(Clone)/btn_OpenBuy");
+    Wait(1);
+    EXPECT_FALSE(IsOpen("Prefabs/guide"));
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "home/MainPanel.h"
 #include "home/bars/MainBar.h"
 #include "home/room/StepMgr.h"
+#include "journeys/HomePlayer.h"
 #include "playtest/Bot.h"
 #include "playtest/Sight.h"
-#include "support/GameTest.h"
 
 namespace hearthside {
 namespace {
@@ -16,28 +16,17 @@ constexpr int kHolidayRoom = 2;
 constexpr int kHolidayRoomPrice = 5740;
 
 /// A player of level 25 while the holiday event runs, by pointer wherever the screen allows.
-class HolidayJourney : public GameTest {
+class HolidayJourney : public HomePlayer {
 protected:
-    HolidayJourney() : GameTest({.now = DateTime::Of(2023, 12, 1, 10)}) {}
-
-    bool AtHome() const { return SceneName() == "Main" && MainPanel::Live() && !IsOpen("Prefabs/Loading"); }
-    StepMgr& Room() const { return *MainPanel::Live()->stepMgr; }
+    HolidayJourney() : HomePlayer({.now = DateTime::Of(2023, 12, 1, 10)}) {}
 
     static int Coins() {
         const RoomData* room = SaveManager::Instance().FindFestivalRoom(kHolidayRoom);
         return room ? room->festivalGold : 0;
     }
 
-    std::optional<Vec2> Find(std::string_view end, std::string_view within = "") const {
-        for (const sight::Target& target : sight::Buttons()) {
-            if (sight::PathEndsIn(target.path, end) && target.path.find(within) != std::string::npos)
-                return target.point;
-        }
-        return std::nullopt;
-    }
-
     /// Closes what opens by itself on the home screen, until it rests.
-    void Settle() {
+    void Settle() override {
         for (int i = 0; i < 200; ++i) {
             Wait(0.5);
             if (IsOpen("Prefabs/Dialog")) {
@@ -57,32 +46,6 @@ protected:
     }
 
     /// Plays the saved level to a win and comes back home.
-    void WinLevel() {
-        const int level = Wallet().gameLevel;
-        for (int attempt = 0; attempt < 6 && Wallet().gameLevel == level; ++attempt) {
-            Tap("MainPanel/btn_Play");
-            WaitFor("StartLayer(Clone)/bg/play");
-            Tap("StartLayer(Clone)/bg/play");
-            WaitUntil([&] { return SceneName() == "game"; });
-            Wait(1);
-            if (Bot(*this).Play().outcome == "won") {
-                WaitUntil([&] { return IsOpen("Prefabs/WinLayer"); }, 60);
-                Wait(1);
-                Tap(Vec2{640, 700});
-            } else {
-                for (const std::string_view popup : {"FuhuoLayer", "FuhuoPack", "LoseLayer"}) {
-                    WaitFor(fmt::format("{}(Clone)/bg/close", popup), 10);
-                    Wait(0.5);
-                    Tap(fmt::format("{}(Clone)/bg/close", popup));
-                }
-                Wallet().energy = 5;
-            }
-            WaitUntil([&] { return AtHome(); });
-            Settle();
-        }
-        ASSERT_EQ(Wallet().gameLevel, level + 1) << "level " << level << " was never won";
-    }
-
     /// Buys one step of the holiday room on its buy button and bubble, in its first style.
     void BuyStep() {
         const int coins = Coins();
@@ -128,7 +91,7 @@ TEST_F(HolidayJourney, TheEventIsPlayedFromItsGuideToAFinishedRoom) {
 
     // A level drops coins into the running event's room.
     EXPECT_TRUE(IsShown("btn_Play/bear"));
-    WinLevel();
+    PlayLevel();
     ASSERT_FALSE(HasFatalFailure());
     const int dropped = Coins();
     EXPECT_GT(dropped, 0);

@@ -5,10 +5,10 @@
 #include "framework/save/SaveManager.h"
 #include "home/MainPanel.h"
 #include "home/room/StepMgr.h"
+#include "journeys/HomePlayer.h"
 #include "playtest/Bot.h"
 #include "playtest/Command.h"
 #include "playtest/Sight.h"
-#include "support/GameTest.h"
 
 namespace hearthside {
 namespace {
@@ -17,7 +17,7 @@ constexpr int kChapterRooms = 12;
 constexpr int kHolidayRoom = 2;
 
 /// A player who decorates: by pointer only, as the screen shows things.
-class HomeJourney : public GameTest {
+class HomeJourney : public HomePlayer {
 protected:
     void Ask(const std::string& line) {
         const Json answer = Command::Answer(*this, line);
@@ -26,22 +26,8 @@ protected:
 
     Json Save() { return Command::Answer(*this, "save"); }
 
-    bool AtHome() const { return SceneName() == "Main" && MainPanel::Live() && !IsOpen("Prefabs/Loading"); }
-
-    StepMgr& Room() const { return *MainPanel::Live()->stepMgr; }
-
-    /// The first reachable point of a button whose path ends so, among those under `within`.
-    std::optional<Vec2> Find(std::string_view end, std::string_view within = "") const {
-        for (const sight::Target& target : sight::Buttons()) {
-            if (sight::PathEndsIn(target.path, end) && target.path.find(within) != std::string::npos &&
-                target.path.find("selectBtnGrid") == std::string::npos)
-                return target.point;
-        }
-        return std::nullopt;
-    }
-
     /// Reads each dialog to its end by tapping it, and closes what opens by itself on the home screen.
-    void Settle() {
+    void Settle() override {
         for (int i = 0; i < 400; ++i) {
             Wait(0.5);
             if (IsOpen("Prefabs/Dialog")) {
@@ -60,38 +46,6 @@ protected:
             }
         }
         FAIL() << "the home screen never came to rest: " << testing::PrintToString(sight::OpenTemplates());
-    }
-
-    /// Plays the saved level from the home screen to a win, and comes back. `isOnItsWay` when Play has
-    /// been tapped already.
-    void PlayLevel(bool isOnItsWay = false) {
-        const int level = Wallet().gameLevel;
-        for (int attempt = 0; attempt < 6 && Wallet().gameLevel == level; ++attempt) {
-            if (!std::exchange(isOnItsWay, false)) {
-                Tap("MainPanel/btn_Play");
-                WaitFor("StartLayer(Clone)/bg/play");
-                Tap("StartLayer(Clone)/bg/play");
-            }
-            WaitUntil([&] { return SceneName() == "game"; });
-            Wait(1);
-            const Bot::Result result = Bot(*this).Play();
-            if (result.outcome == "won") {
-                WaitUntil([&] { return IsOpen("Prefabs/WinLayer"); }, 60);
-                Wait(1);
-                Tap(Vec2{640, 700});
-            } else {
-                // Out of moves: no revive and no pack; back home to try again.
-                for (const std::string_view popup : {"FuhuoLayer", "FuhuoPack", "LoseLayer"}) {
-                    WaitFor(fmt::format("{}(Clone)/bg/close", popup), 10);
-                    Wait(0.5);
-                    Tap(fmt::format("{}(Clone)/bg/close", popup));
-                }
-                Wallet().energy = 5;
-            }
-            WaitUntil([&] { return AtHome(); });
-            Settle();
-        }
-        ASSERT_EQ(Wallet().gameLevel, level + 1) << "level " << level << " was never won";
     }
 
     /// The highest cost among the steps that can be bought now.

@@ -149,6 +149,35 @@ TEST_P(Tutorial, IsPlayedToItsEndByDoingWhatItShows) {
     }
 }
 
+/// Where the frame of a step that points at the goal panel lies, in the panel's own units from its pivot.
+Vec2 FrameOnPanel(Harness& game, int level) {
+    Wallet().gameLevel = level;
+    Single().storySection = 5;
+    game.LoadScene("game");
+    game.WaitUntil([&] { return game.IsShown("guide(Clone)/decoObj"); });
+    const Node& frame = game.NodeAt("guide(Clone)/decoObj");
+    const Transform panel = game.NodeAt("m_targetBg").ToWorld();
+    return panel.Inverse() * frame.WorldPosition();
+}
+
+TEST(TutorialFrames, StayOnTheGoalPanelOnEveryShapeOfWindow) {
+    // Level 8 points at the energy meter at once; level 1 at its goals after the first swipe.
+    std::optional<Vec2> reference;
+    for (const glm::ivec2 size :
+         {glm::ivec2{1280, 720}, glm::ivec2{960, 720}, glm::ivec2{1680, 720}, glm::ivec2{2100, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Options options;
+        options.size = size;
+        Harness game(options);
+        const Vec2 frame = FrameOnPanel(game, 8);
+        if (!reference)
+            reference = frame;
+        EXPECT_NEAR(frame.x, reference->x, 1);
+        EXPECT_NEAR(frame.y, reference->y, 1);
+        EXPECT_THAT(game.Problems(), testing::IsEmpty());
+    }
+}
+
 TEST(TutorialAssets, HaveTheStepsOfTheirLevelAndWaitForATapOnlyWhereTheyPointThingsOut) {
     // The levels whose steps wait for a tap on the overlay, and those with two steps.
     const std::map<int, std::vector<bool>> tapSteps{

@@ -5,6 +5,7 @@
 #include "match3/views/Floor.h"
 #include "match3/views/MapGround.h"
 #include "match3/views/PaoPao.h"
+#include "playtest/BoardSight.h"
 #include "support/GameTest.h"
 #include "support/TextBoard.h"
 
@@ -217,6 +218,22 @@ TEST_F(LevelRefusal, SendsThePlayerHomeWithNothingLost) {
         EXPECT_EQ(Wallet().gameLevel, number);
         EXPECT_EQ(Wallet().energy, 3);
     }
+}
+
+TEST(BoardBuild, ShrinksABoardLargerThanAnyLevelsSoThatAllOfItIsOnTheScreen) {
+    // The editor makes boards of up to 11 cells a side; a level of the game has at most 9.
+    TextBoard level{"2 1 2 2 1 2 3 4 5 6 1", "1 2 3 4 5 6 1 2 3 4 5", "5 6 1 2 3 4 5 6 1 2 3",
+                    "3 4 5 6 1 2 3 4 5 6 1", "1 2 3 4 5 6 1 2 3 4 5", "5 6 1 2 3 4 5 6 1 2 3",
+                    "3 4 5 6 1 2 3 4 5 6 1", "1 2 3 4 5 6 1 2 3 4 5", "5 6 1 2 3 4 5 6 1 2 3",
+                    "3 4 5 6 1 2 3 4 5 6 1", "1 2 3 4 5 6 1 2 3 4 5"};
+    const float halfCell = BoardModel::kCellSize * level.Control().m_winScale / 2;
+    for (const Cell corner : {Cell{0, 0}, Cell{10, 0}, Cell{0, 10}, Cell{10, 10}}) {
+        const Vec2 point = boardsight::CellPoint(corner);
+        EXPECT_GE(point.y - halfCell, 0) << corner.x << " " << corner.y;
+        EXPECT_LE(point.y + halfCell, 720) << corner.x << " " << corner.y;
+    }
+    level.Swipe({0, 10}, Direction::Right);
+    EXPECT_EQ(level.Board().m_moveNum, 19);
 }
 
 }  // namespace

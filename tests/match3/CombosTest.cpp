@@ -148,6 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Pair{"1f", "2r", true, 0.1}, Pair{"1a", "2f", true, 0.1}, Pair{"1f", "2f", true, 0.1},
                     Pair{"1x", "2x", true, 0.8}, Pair{"1x", "2r", true, -1}, Pair{"1f", "2x", true, -1}));
 
+TEST_F(CombosTest, ABeamTurnsABubbledPieceButNotAFrozenOne) {
+    // Every plain piece is of colour 1, so the beams go to all six of them.
+    Draw({"1 1 1", "1 1x 1r", "1 1 1"});
+    Piece({0, 0})->SetBubble();
+    Piece({2, 2})->SetIce(1);
+    EXPECT_EQ(Clear().MatchColorCol({1, 1}), -1);
+    Wait(0.9);
+    EXPECT_NE(Piece({0, 0})->m_specialType, SpecialType::No_Clear) << "the bubble stops no beam";
+    EXPECT_TRUE(Piece({0, 0})->m_isBubble);
+    EXPECT_EQ(Piece({2, 2})->m_specialType, SpecialType::No_Clear);
+    Wait(5);
+}
+
 TEST_F(CombosTest, TwoAreaSpecialsMarkTheSevenSquareWithoutItsCorners) {
     std::vector<std::string> rows(9, "1 2 3 4 5 6 1 2 3");
     Draw(rows);

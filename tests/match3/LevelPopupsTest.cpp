@@ -108,6 +108,31 @@ TEST_F(LevelPopups, GivingUpFestivalCoinsTakesASecondTap) {
     EXPECT_EQ(refusals, 1);
 }
 
+TEST_F(LevelPopups, ThePassPageStandsInForTheReviveAndItsPurchaseRevives) {
+    Globals().OpenPassSwitch = true;
+    int revives = 0;
+    const Ref<ReviveLayer> offer = Open("Prefabs/FuhuoLayer")->Get<ReviveLayer>();
+    offer->Init([&] { ++revives; }, {}, {});
+    offer->SetReviveNum(0, 0);
+    Wait(1);
+    Tap("learn");
+    WaitFor("BuyGoldPass(Clone)/bg/play");
+    EXPECT_FALSE(offer->GetNode().IsShown());
+    Tap("BuyGoldPass(Clone)/bg/close");
+    Wait(0.5);
+    EXPECT_TRUE(offer->GetNode().IsShown());
+    EXPECT_EQ(revives, 0);
+
+    Tap("learn");
+    WaitFor("BuyGoldPass(Clone)/bg/play");
+    Tap("BuyGoldPass(Clone)/bg/play");
+    ConfirmPurchase();
+    RunFrames(1);
+    EXPECT_EQ(revives, 1);
+    EXPECT_FALSE(offer);
+    EXPECT_TRUE(Single().buyGoldPass);
+}
+
 TEST_F(LevelPopups, ALossCostsALifeFromLevelFive) {
     for (const auto& [level, lives] : {std::pair{4, 5}, {5, 4}}) {
         Reach(level);

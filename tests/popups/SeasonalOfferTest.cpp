@@ -144,13 +144,29 @@ TEST_F(SeasonalOfferTest, TheRoomStyleIsKeptTheMomentItIsPaidForEvenIfTheOfferGo
 }
 
 TEST_F(SeasonalOfferTest, ThePreviewGoesBackToTheOfferUntilTheStyleIsBought) {
+    const Vec2 besideThePreview{60, 360};
     Open("FestivalRoom/prefab2/libao1");
     Wait(0.5);
-    Tap("bg/look");
-    EXPECT_FALSE(IsShown("libao1(Clone)/bg"));
-    Tap("show");
+    for (const bool onThePicture : {true, false}) {
+        SCOPED_TRACE(onThePicture);
+        Tap("bg/look");
+        EXPECT_FALSE(IsShown("libao1(Clone)/bg"));
+        if (onThePicture)
+            Tap("show");
+        else
+            Tap(besideThePreview);
+        EXPECT_TRUE(IsShown("libao1(Clone)/bg"));
+    }
+    // Beside the offer itself, a tap does nothing, even once the style is bought.
+    Prefs().Set("buy_festival_room2", 1);
+    Tap(besideThePreview);
     EXPECT_TRUE(IsShown("libao1(Clone)/bg"));
+    EXPECT_FALSE(IsShown("libao1(Clone)/show"));
     EXPECT_TRUE(IsOpen("FestivalRoom/prefab2/libao1"));
+    Tap("bg/look");
+    Tap(besideThePreview);
+    Wait(0.1);
+    EXPECT_FALSE(IsOpen("FestivalRoom/prefab2/libao1"));
 }
 
 struct Countdown {
@@ -172,7 +188,7 @@ TEST(SeasonalCountdown, CountsDaysToTheEventsEndAndBelowZeroAfterIt) {
         game.EnsureCanvas();
         game.Open(countdown.offer);
         game.Wait(0.5);
-        EXPECT_EQ(game.TextOf("timeText"), countdown.text);
+        EXPECT_EQ(game.TextOf("dayText"), countdown.text);
         game.Quit();
     }
 }

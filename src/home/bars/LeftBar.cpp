@@ -30,8 +30,9 @@ struct TimedOffer {
     int seconds;
 };
 
-/// The offer that falls on a level. From level 30 the packs come round in a cycle of even steps; the
-/// warm pack drops out of it once bought, and the lucky pack's slot stays empty after two purchases.
+/// The offer that falls on a level. From level 30 the packs come round in a cycle of even steps, the warm
+/// pack last. Buying the warm pack once, or the lucky pack twice, shortens the cycle by a step, so that
+/// the warm pack no longer comes round; with both, the lucky pack's step goes too.
 std::optional<TimedOffer> TimedOfferAt(int level, int warmBought, int luckyBought) {
     constexpr std::array kCycle{PackId::Value, PackId::Merry, PackId::Epic, PackId::Lucky, PackId::Warm};
     constexpr int kHourLong = 3600;

@@ -81,7 +81,7 @@ void LeftBar::InitFestivalBtn() {
         SetActive(home->mainBar->btn_GiftBar, true);
     SetActive(babyBtn, true);
     SetActive(babyRoomBtn, true);
-    const std::string daysLeft = fmt::format("{} Days", -endDay);
+    const std::string daysLeft = Translate("days_left", std::to_string(-endDay));
     for (const Ref<Button>& button : {momoBtn, babyBtn}) {
         if (const Ref<Node> label = button->GetNode().FindBelow("Text"))
             label->Get<Text>()->SetText(daysLeft);

@@ -1,5 +1,6 @@
 #include "engine/scene/Schema.h"
 #include "engine/widgets/Text.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/save/SaveManager.h"
 #include "services/analytics/TalloSdk.h"
 
@@ -32,7 +33,8 @@ private:
         SetActive(m_unlimitObj, lives.IsUnlimited());
         SetActive(m_lifeTxt, !lives.IsUnlimited());
         m_lifeTxt->SetNumber(lives.Count());
-        m_timeTxt->SetText(lives.TimeText());
+        m_timeTxt->SetText(!lives.IsUnlimited() && lives.IsFull() ? Translate("lives_full")
+                                                                  : lives.TimeText());
     }
 
     Ref<Text> m_timeTxt;

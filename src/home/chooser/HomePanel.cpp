@@ -7,6 +7,7 @@
 #include "framework/config/LoadConfig.h"
 #include "framework/core/EventMgr.h"
 #include "framework/core/Global.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/save/SaveManager.h"
 #include "framework/sound/AudioManager.h"
 #include "framework/ui/Utils.h"
@@ -22,12 +23,10 @@ constexpr double kCardScroll = 0.5;
 /// How much smaller the cards one place or more away from the middle are.
 constexpr float kSideCardShrink = 0.2F;
 
-/// Word gaps that never break, so that "first!" alone goes to the second line.
-constexpr std::string_view kFinishRoomTip =
-    "Please\u00A0finish\u00A0the\u00A0previous\u00A0room\u00A0\nfirst!";
-constexpr std::string_view kFinishChapterTip =
-    "Please\u00A0finish\u00A0the\u00A0previous\u00A0chapter\u00A0\nfirst!";
-constexpr std::string_view kMissedHolidayTip = "Time-limited rooms that were missed will not be reopened!";
+/// The tips' keys in the language tables.
+constexpr std::string_view kFinishRoomTip = "finish_room_tip";
+constexpr std::string_view kFinishChapterTip = "finish_chapter_tip";
+constexpr std::string_view kMissedHolidayTip = "missed_holiday_tip";
 
 const Level* ChapterRecord(int level) {
     const std::vector<Level>& chapters = Progress().levelDatas;
@@ -39,7 +38,7 @@ class HomeLockBtn : public Component {
 protected:
     void OnStart() override {
         if (const Ref<Button> button = GetNode().Get<Button>())
-            button->clicked.Connect(this, [] { Utils::showTip(std::string(kFinishChapterTip)); });
+            button->clicked.Connect(this, [] { Utils::showTip(Translate(kFinishChapterTip)); });
     }
 };
 
@@ -323,7 +322,7 @@ void HomePanel::JumpToScene() {
     const Ref<MainPanel> home = MainPanel::Live();
     if (isHolidayPage) {
         if (!GetRoomId(selectRoom)) {
-            Utils::showTip(std::string(kMissedHolidayTip));
+            Utils::showTip(Translate(kMissedHolidayTip));
             return;
         }
         HideAfter(kFade, false);
@@ -334,7 +333,7 @@ void HomePanel::JumpToScene() {
     }
     const Level* chapter = ChapterRecord(selectLevel);
     if (!chapter || selectRoom < 0 || selectRoom >= std::ssize(chapter->roomDatas)) {
-        Utils::showTip(std::string(kFinishRoomTip));
+        Utils::showTip(Translate(kFinishRoomTip));
         return;
     }
     if (selectLevel == Progress().selectLevel && selectRoom == Progress().selectRoom &&

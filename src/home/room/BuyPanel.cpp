@@ -4,6 +4,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Schema.h"
 #include "framework/core/Global.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/save/SaveManager.h"
 #include "framework/sound/AudioManager.h"
 #include "framework/ui/Utils.h"
@@ -107,7 +108,7 @@ void BuyPanel::BuyWithFestivalCoins() {
     if (save.GetFestivalCoin() < price) {
         PlaySound("button2");
         if (save.NotActiveRoom())
-            return Utils::showTxt("This activity is over!");
+            return Utils::showTxt(Translate("activity_over"));
         Log("活动币不够");
         return GiveWayTo("FestivalRoom/prefab2/MoreBear");
     }

@@ -4,6 +4,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Schema.h"
 #include "framework/core/EventMgr.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/save/SaveManager.h"
 #include "framework/sound/AudioManager.h"
 #include "framework/ui/Utils.h"
@@ -140,7 +141,7 @@ void SelectPanel::OfferHolidayStyle() {
     if (Progress().festivalRoom == kOfferRoom)
         Instantiate("FestivalRoom/prefab2/libao1", Canvas());
     else
-        Utils::showTxt("This activity is over!");
+        Utils::showTxt(Translate("activity_over"));
 }
 
 void SelectPanel::VideoSuccess() {

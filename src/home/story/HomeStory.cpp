@@ -7,6 +7,7 @@
 #include "framework/save/SaveManager.h"
 #include "framework/sound/AudioManager.h"
 #include "home/MainPanel.h"
+#include "home/room/RoomRecords.h"
 
 namespace hearthside {
 namespace {
@@ -22,12 +23,21 @@ bool IsAt(Section section) {
     return Single().storySection == static_cast<int>(section);
 }
 
+/// The first dialog counts as seen when it starts, so a player who closed the game before buying the
+/// sofa comes back to a bare room past the dialog.
+bool NothingBoughtYet() {
+    const RoomData* room = ShownRoomRecord();
+    return room && std::ranges::none_of(room->steps, [](const auto& entry) { return entry.second.isUnlock; });
+}
+
 }  // namespace
 
 void HomeStory::OnRoomLoaded() {
     if (IsAt(Section::Arrival)) {
         PlayDialog(Dialog::Arrival, [this] { GuideSofaTip(); })->SetFirstBg();
         PlaySound("dialog_ditie");
+    } else if (IsAt(Section::FirstStep) && !Globals().isFestivalRoom && NothingBoughtYet()) {
+        GuideSofaTip();
     } else if (IsAt(Section::SecondRoom)) {
         PlayDialog(Dialog::SecondRoom);
     }

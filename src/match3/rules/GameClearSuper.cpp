@@ -245,8 +245,8 @@ float GameClear::ColorBeams(Cell cell, SpecialType made) {
         gameControl.Play(std::move(flight).Then([this, target, aimed, beam, made, k, count] {
             if (aimed && board.Box_Arr[target] == aimed) {
                 gameControl.gameAction->BuildAction(target);
-                if (!board.Cage_Arr[target] && aimed->iceLv <= 0 && aimed->rubberLv <= 0 &&
-                    !aimed->m_isBubble) {
+                // A bubble that the piece carries stays on its special.
+                if (!board.Cage_Arr[target] && aimed->iceLv <= 0 && aimed->rubberLv <= 0) {
                     gameControl.gameAction->CollectBear(target);
                     SpecialType special = made;
                     if (made == SpecialType::Row_Clear)

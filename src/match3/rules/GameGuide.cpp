@@ -39,9 +39,6 @@ constexpr std::array kToolLessons{
     ToolLesson{32, 3, &SingleData::gruide_tool_32},
 };
 
-constexpr float kWidestPlainAspect = 1.7791667F;
-constexpr float kVeryWideAspect = 2;
-
 template <std::size_t N>
 bool IsOneOf(int level, const std::array<int, N>& levels) {
     return std::ranges::find(levels, level) != levels.end();
@@ -236,17 +233,19 @@ void GameGuide::GuideTip2(const GuideStep& step, Callback action) {
     overlay.SetActive(true);
     gradeTip->SetTxt(StepText(step), std::move(action));
     gradeTip->Show(step.isShowTap, false);
-    const float aspect = Utils::Aspect();
-    float s = 1;
-    if (aspect > kVeryWideAspect)
-        s = gameControl.m_winScale * 0.95F;
-    else if (aspect > kWidestPlainAspect)
-        s = gameControl.m_winScale;
-    const Vec2 at = step.maskPos;
-    const Vec2 centre{at.x + at.x * (1 - s), at.y};
-    gradeTip->AddCellRect(centre, step.maskRect);
-    if (step.maskRect.x > 0 && step.maskRect.y > 0)
-        gradeTip->KeepBoxClearOf({{centre - step.maskRect * 0.5F, centre + step.maskRect * 0.5F}});
+    // The cut-out is placed for the reference screen, over the goal panel. On a wide screen the overlay
+    // shrinks with the board about the middle, and the panel by a little more about its pivot at the
+    // screen's left edge: the cut-out keeps its place on the panel.
+    const Node& panel = *gameControl.m_targetBg;
+    const float wide = Utils::WideFactor();
+    const Vec2 pivot = overlay.ToWorld().Inverse() * panel.WorldPosition();
+    const Vec2 referencePivot = pivot * wide;
+    const float scale = panel.scale.x / wide;
+    const Vec2 centre = pivot + (step.maskPos - referencePivot) * scale;
+    const Vec2 size = step.maskRect * scale;
+    gradeTip->AddCellRect(centre, size);
+    if (size.x > 0 && size.y > 0)
+        gradeTip->KeepBoxClearOf({{centre - size * 0.5F, centre + size * 0.5F}});
 }
 
 void GameGuide::GuideTip3(const GuideStep& step, int index) {

@@ -43,15 +43,14 @@ void BoosterRow::Show() {
 }
 
 void BoosterRow::LabelAsFree(int index) {
-    m_toolText.at(index)->SetText("free");
+    m_toolText.at(index)->SetText(Translate("booster_free"));
     m_toolText[index]->colour = kFreeColour;
 }
 
 void BoosterRow::OnToolClick(int index) {
     PlayButtonSound();
     if (const int unlockLevel = kToolSlots.at(index).unlockLevel; m_gameLevel < unlockLevel)
-        return Utils::showTip(
-            fmt::format("It\u00a0will\u00a0be\u00a0unlocked\u00a0at\u00a0level\u00a0{}", unlockLevel));
+        return Utils::showTip(Translate("booster_locked", std::to_string(unlockLevel)));
     tapped.Emit();
     if (m_toolNums.at(index) > 0)
         SetChosen(index, !m_isUse[index]);

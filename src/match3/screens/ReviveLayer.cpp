@@ -6,6 +6,7 @@
 #include "framework/sound/AudioManager.h"
 #include "framework/ui/Utils.h"
 #include "match3/screens/Counters.h"
+#include "popups/season/BuyGoldPass.h"
 #include "services/analytics/TalloSdk.h"
 #include "services/analytics/VendorAnalyticsSdk.h"
 
@@ -16,7 +17,6 @@ const Registration<ReviveLayer> kRegistration("ReviveLayer");
 
 constexpr Vec2 kLonePlayPosition{0, -185};
 constexpr Vec2 kPositionBesidePass{-50, 0};
-constexpr double kPageCheck = 0.1;
 
 }  // namespace
 
@@ -103,18 +103,8 @@ void ReviveLayer::OnCloseClick() {
 
 void ReviveLayer::OnLearnMoreClick() {
     PlayButtonSound();
-    const Ref<Node> page = OpenBeside("Season/BuyGoldPass");
-    if (!page)
-        return;
-    // Stands aside while the pass is on sale, and comes back when the page closes without a purchase,
-    // which would have closed this popup.
-    GetNode().SetActive(false);
-    m_waitForPage = Every(kPageCheck, kPageCheck, [this, page] {
-        if (page)
-            return;
-        m_waitForPage.Cancel();
-        GetNode().SetActive(true);
-    });
+    // The page shows this popup again when it closes without a purchase, which would have closed it.
+    OpenInPlaceOf<BuyGoldPass>(GetNode(), "Season/BuyGoldPass");
 }
 
 void ReviveLayer::OnBuyGoldSuccess() {

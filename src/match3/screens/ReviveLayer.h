@@ -48,7 +48,6 @@ private:
     Callback m_callBack;
     Callback m_videoCallBack;
     Callback m_closeCallBack;
-    TaskHandle m_waitForPage;
     int m_reviveNum = 0;
     /// -1 once the player has been warned of losing them.
     int m_bearNum = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "framework/core/Global.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/level/LevelFile.h"
 #include "framework/overlays/Loading.h"
 #include "framework/save/SaveManager.h"
@@ -91,7 +92,7 @@ void StartLayer::ShowDifficulty(Difficulty difficulty) {
     Find("bg/hardText")->SetActive(true);
     Find("bg/jinbi")->SetActive(true);
     if (difficulty == Difficulty::SuperHard)
-        Find("bg/hardText")->Get<Text>()->SetText("Super Hard");
+        Find("bg/hardText")->Get<Text>()->SetText(Translate("road_super_hard"));
 }
 
 void StartLayer::OfferNewBooster(int index) {

@@ -73,8 +73,8 @@ void ToolPanelCtrl::ShowPanel(int i, const NodeRef& button) {
 
 void ToolPanelCtrl::ShowLockPanel(int i) {
     SlideIn(i, 0);
-    detailText->SetText(fmt::format("It\u00a0will\u00a0be\u00a0\nunlocked\u00a0at\n\u00a0level\u00a0{}",
-                                    GameTool::kToolUnlock.at(static_cast<std::size_t>(i))));
+    detailText->SetText(
+        Translate("tool_locked", std::to_string(GameTool::kToolUnlock.at(static_cast<std::size_t>(i)))));
     isShow = true;
     m_isOpeningRelease = App().GetInput().PointerWentUp();
     m_autoHide.Cancel();

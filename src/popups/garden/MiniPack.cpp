@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 #include "engine/widgets/Text.h"
 #include "framework/core/Global.h"
+#include "framework/language/LanguageMgr.h"
 #include "popups/shop/OfferPopup.h"
 
 namespace hearthside {
@@ -19,7 +20,8 @@ public:
 protected:
     void OnStart() override {
         Popup::OnStart();
-        m_timeText->SetText(fmt::format("{} Days", Globals().MiniOverDay - Now().DayOfYear()));
+        m_timeText->SetText(
+            Translate("days_left", std::to_string(Globals().MiniOverDay - Now().DayOfYear())));
     }
 
     void BuyGoods(const StoreProduct& product) override {

@@ -2,18 +2,23 @@
 
 #include "engine/Application.h"
 #include "engine/scene/Schema.h"
+#include "framework/language/LanguageMgr.h"
 
 namespace hearthside {
 
 void CountdownOffer::Describe(Schema& schema) {
+    DescribeWithCountdown(schema, "timeText");
+}
+
+void CountdownOffer::DescribeWithCountdown(Schema& schema, std::string countdown) {
     Popup::Describe(schema);
-    schema.OptionalField("timeText", &CountdownOffer::m_timeText);
+    schema.OptionalField(std::move(countdown), &CountdownOffer::m_timeText);
 }
 
 void CountdownOffer::OnStart() {
     Popup::OnStart();
     if (m_timeText)
-        m_timeText->SetText(fmt::format("{} Days", DaysLeft()));
+        m_timeText->SetText(Translate("days_left", std::to_string(DaysLeft())));
 }
 
 int CountdownOffer::DaysLeft() const {

@@ -9,10 +9,14 @@ namespace hearthside {
 /// not held at zero, so it goes below once the event is over. An offer without a countdown text has none.
 class CountdownOffer : public OfferPopup {
 public:
+    /// The countdown text is "timeText".
     static void Describe(Schema& schema);
 
 protected:
     explicit CountdownOffer(int endDay = 0) : m_endDay(endDay) {}
+
+    /// For an offer whose template names its countdown text otherwise.
+    static void DescribeWithCountdown(Schema& schema, std::string countdown);
 
     void OnStart() override;
     /// Logs which of the offer's products was bought, and grants it.

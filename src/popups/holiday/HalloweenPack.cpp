@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/sound/AudioManager.h"
+#include "framework/ui/Utils.h"
 #include "popups/HomeScreen.h"
 #include "popups/holiday/CountdownOffer.h"
 
@@ -18,7 +19,7 @@ public:
     HalloweenPack() : CountdownOffer(kEndDay) {}
 
     static void Describe(Schema& schema) {
-        CountdownOffer::Describe(schema);
+        DescribeWithCountdown(schema, "dayText");
         schema.Handler("OnLookClick", &HalloweenPack::OnLookClick);
         schema.Handler("OnShowClick", &HalloweenPack::OnShowClick);
     }
@@ -29,6 +30,12 @@ public:
     }
 
 protected:
+    /// The preview, like the offer, is as large as a wide screen has room for.
+    void OnStart() override {
+        CountdownOffer::OnStart();
+        Utils::FitWide({Find("show")});
+    }
+
     /// The flag is kept the moment the store says so, whatever becomes of the screen.
     void BuyGoods(const StoreProduct& product) override {
         ReportPurchase(product);
@@ -49,8 +56,11 @@ private:
         ShowPreview(true);
     }
 
-    /// A tap anywhere on the preview. Once the style is bought, the offer has done its work.
+    /// A tap anywhere on the offer while the preview shows. Once the style is bought, the offer has done
+    /// its work.
     void OnShowClick() {
+        if (!Find("show")->IsActive())
+            return;
         PlaySound("button3");
         ShowPreview(false);
         if (!Prefs().Has(kBoughtKey))

@@ -12,6 +12,8 @@ namespace {
 /// event ends with the year.
 class HalloweenPackSmall : public CountdownOffer {
 public:
+    static void Describe(Schema& schema) { DescribeWithCountdown(schema, "dayText"); }
+
     void OnCloseClick() override {
         PlaySound("button3");
         CloseAndShowNext();

@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/animation/ClipPlayer.h"
 #include "framework/core/Global.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/save/SaveManager.h"
 #include "framework/sound/AudioManager.h"
 #include "framework/ui/UIManager.h"
@@ -48,7 +49,7 @@ bool UpdateWindow() {
 }
 
 std::string DaysLeftText() {
-    return fmt::format("{}day", Globals().passOverDay - Globals().netDayOfYear);
+    return Translate("pass_days_left", std::to_string(Globals().passOverDay - Globals().netDayOfYear));
 }
 
 int ExperienceForWin() {
