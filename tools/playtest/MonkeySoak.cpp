@@ -180,7 +180,11 @@ void MonkeySoak::MoveClock() {
 
 void MonkeySoak::Restart() {
     ++m_restarts;
-    const Holdings before = Owned();
+    // As the game is left: what goes with the scene, such as a gift box not yet opened, is granted then.
+    Holdings before = Owned();
+    App().quitting.Connect(App(), [&before] { before = Owned(); });
+    const std::string closedOn =
+        fmt::format("\"{}\" with {} open", m_harness->SceneName(), fmt::join(sight::OpenTemplates(), ", "));
     Options options = m_harness->GetOptions();
     if (m_random.Below(2) == 0)
         ChooseShape(options);
@@ -190,7 +194,8 @@ void MonkeySoak::Restart() {
     const Holdings after = Owned();
     for (const auto& [what, count] : before) {
         if (after.at(what) != count)
-            Fault(fmt::format("{} was {} before a restart and {} after it", what, count, after.at(what)));
+            Fault(fmt::format("{} was {} before a restart on {} and {} after it", what, count, closedOn,
+                              after.at(what)));
     }
     SetTrustedDay();
 }
