@@ -6,6 +6,7 @@
 #include "engine/scene/Schema.h"
 #include "framework/core/EventMgr.h"
 #include "framework/core/Global.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/save/SaveManager.h"
 #include "framework/sound/AudioManager.h"
 #include "framework/ui/Utils.h"
@@ -46,7 +47,7 @@ void MainBar::SetCoinIcon(int room) {
 void MainBar::OnGiftBarClick() {
     PlayButtonSound();
     if (SaveManager::Instance().NotActiveRoom())
-        Utils::showTxt("This activity is over!");
+        Utils::showTxt(Translate("activity_over"));
     else
         Instantiate("FestivalRoom/prefab2/MoreBear", GetNode().Parent());
 }
@@ -54,7 +55,7 @@ void MainBar::OnGiftBarClick() {
 void MainBar::OnFestivaRoomClick() {
     PlayButtonSound();
     if (Globals().curLevel <= kLastLockedLevel)
-        return Utils::showTxt("This activity unlock level 21!");
+        return Utils::showTxt(Translate("activity_unlock_level"));
     Progress().festivalRoom = kHolidayRoom;
     if (const Ref<MainPanel> home = MainPanel::Live())
         home->JumpToFestivalScene();
