@@ -107,6 +107,17 @@ TEST_F(HarnessTest, TheMonkeyPlaysAndNoticesALock) {
     EXPECT_THAT(Ask("monkey 1")["error"].get<std::string>(), HasSubstr("nothing has been reachable"));
 }
 
+TEST_F(HarnessTest, TheMonkeySoakPlaysInstallsOfItsOwnAndThenGoesOnWithThisGame) {
+    Ask("pref DEBUG_INFO 7");
+    const Json answer = Ask("monkeysoak 1 20");
+    EXPECT_EQ(answer["ok"], true) << answer.dump();
+    EXPECT_EQ(answer["runs"], 1);
+    EXPECT_EQ(answer["inputs"], 20);
+    EXPECT_EQ(answer["faults"], Json::array());
+    EXPECT_EQ(Ask("pref DEBUG_INFO")["value"], 7);
+    EXPECT_EQ(Ask("wait 1")["ok"], true);
+}
+
 TEST_F(HarnessTest, ASecondGameCannotShareTheDataFolder) {
     const auto second = Game::Start(Machine().Get(), GetOptions());
     ASSERT_FALSE(second);

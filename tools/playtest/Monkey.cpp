@@ -29,8 +29,10 @@ void Monkey::Look() {
         std::ranges::copy(sight::OpenTemplates(), std::inserter(m_visited, m_visited.end()));
         m_buttons = sight::Buttons();
         m_draggables = sight::Draggables();
-        if (!m_buttons.empty() || !m_draggables.empty())
+        if (!m_buttons.empty() || !m_draggables.empty()) {
+            m_longestStill = std::max(m_longestStill, waited);
             return;
+        }
         m_harness.Wait(kSecondsBetweenLooks);
     }
     throw HarnessError("nothing has been reachable for {} s, in the scene \"{}\" with {} open",

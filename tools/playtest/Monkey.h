@@ -16,6 +16,8 @@ public:
     void Play(int inputs);
     /// The resource paths of the templates that it has seen.
     const std::set<std::string>& Visited() const { return m_visited; }
+    /// The longest that nothing was reachable before an input, in seconds of game time.
+    double LongestStill() const { return m_longestStill; }
 
 private:
     /// Waits until something is reachable.
@@ -30,6 +32,7 @@ private:
     std::vector<sight::Target> m_buttons;
     std::vector<sight::Target> m_draggables;
     std::set<std::string> m_visited;
+    double m_longestStill = 0;
 };
 
 }  // namespace hearthside
