@@ -80,6 +80,30 @@ TEST_F(MainBarTest, EachButtonOpensItsPopup) {
     }
 }
 
+TEST_F(MainBarTest, WhileDebuggingTheDiamondAndGoldButtonsAlsoGiveCurrency) {
+    OpenHome();
+    Tap("mainBar/diamond");
+    EXPECT_EQ(Wallet().diamond, 300);
+
+    Globals().isDebug = true;
+    OpenHome();
+    Reports();
+    Tap("mainBar/diamond");
+    Wait(0.5);
+    EXPECT_EQ(Wallet().diamond, 1300);
+    EXPECT_EQ(TextOf("mainBar/diamond/Text"), "1300");
+    EXPECT_TRUE(IsOpen("Prefabs/ShopLayer"));
+    EXPECT_THAT(Reports(),
+                testing::Contains(testing::Field(&Report::data, testing::HasSubstr(R"("isDebug")"))));
+
+    OpenHome();
+    Tap("mainBar/gold");
+    Wait(0.5);
+    EXPECT_EQ(Wallet().gold, 100500);
+    EXPECT_EQ(TextOf("mainBar/gold/Text"), "100500");
+    EXPECT_TRUE(IsOpen("Prefabs/MoreGold"));
+}
+
 TEST(TrustedDay, IsTheLocalDayOfAnHttpDate) {
     EXPECT_EQ(MainBar::DayOfYearOf("Thu, 07 Mar 2024 09:05:01 GMT", 0), 67);
     EXPECT_EQ(MainBar::DayOfYearOf("Thu, 07 Mar 2024 23:30:00 GMT", 3600), 68);

@@ -144,6 +144,23 @@ TEST_F(Offers, TheShopOffersFreeDiamondsOnClosingFromLevelFive) {
     EXPECT_THAT(Texts(), Contains(HasSubstr("0/5")));
 }
 
+TEST_F(Offers, TheShopsAwningHangsFromTheTopEdgeAtEveryAspect) {
+    for (const glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Restart({.size = size});
+        EnsureCanvas();
+        Open("Prefabs/ShopLayer");
+        Wait(0.6);
+        const float screenTop = App().GetStage().CanvasSize().y / 2;
+        const Node& awning = NodeAt("bg/top/awning");
+        const float awningTop = (awning.ToWorld() * awning.Area()).max.y;
+        EXPECT_GE(awningTop, screenTop);
+        EXPECT_LT(awningTop, screenTop + 12);
+        EXPECT_THAT(Overflows(), IsEmpty());
+        Tap("close");
+    }
+}
+
 TEST_F(Offers, EachAuthoredPackHoldsAFewDistinctGrantsAndDearerOnesHoldMore) {
     struct Case {
         std::string asset;

@@ -16,6 +16,7 @@
 #include "home/bars/LeftBar.h"
 #include "popups/notices/UpdateGame.h"
 #include "popups/season/SeasonPass.h"
+#include "services/analytics/TalloSdk.h"
 #include "services/cloud/CloudSdk.h"
 
 namespace hearthside {
@@ -31,6 +32,9 @@ constexpr int kVersionCheckLevel = 9;
 /// The daily calendar opens above this level.
 constexpr int kDailyLevel = 10;
 constexpr double kVersionCheckDelay = 0.5;
+/// What the diamond and gold buttons also give while debugging.
+constexpr int kDebugDiamonds = 1000;
+constexpr int kDebugGold = 100000;
 
 int RemoteVersion() {
     const std::string text = CloudSdk::GetValue("version_num").value_or("");
@@ -192,10 +196,19 @@ void MainBar::OnEnergyClick() {
 }
 
 void MainBar::OnDiamondClick() {
+    if (Globals().isDebug) {
+        Wallet().diamond += kDebugDiamonds;
+        TalloSdk::Instance().SetMoneyEvent("isDebug", false);
+        OnDiamondChanged();
+    }
     OpenPopup("Prefabs/ShopLayer");
 }
 
 void MainBar::OnGoldClick() {
+    if (Globals().isDebug) {
+        Wallet().gold += kDebugGold;
+        OnGoldChanged();
+    }
     OpenPopup("Prefabs/MoreGold");
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kLastLevelWithoutVideoOffer = 4;
 constexpr double kDelayBetweenOffers = 0.06;
+constexpr float kLayoutHeight = 720;
 
 /// The diamond shop: a first page of a few offers, and behind "More" the whole list.
 class ShopLayer : public OfferPopup {
@@ -36,6 +37,7 @@ protected:
     void OnStart() override {
         Utils::FitWide({Find("bg")});
         m_panel1->GetNode().sizeDelta.x = kCanvasWidth / Utils::WideFactor();
+        HangAwningFromTheTop();
         m_textCoin->SetNumber(Wallet().gold);
         m_textDiamond->SetNumber(Wallet().diamond);
         PopInOffers(*m_panel2);
@@ -48,6 +50,14 @@ protected:
     }
 
 private:
+    /// The screen is laid out for 720 units; on a taller one the awning would leave a strip of the wall
+    /// showing above it, so it and its bar move up to the top edge.
+    void HangAwningFromTheTop() {
+        const float spare = (App().GetStage().CanvasSize().y - kLayoutHeight) / 2;
+        if (const NodeRef top = Find("bg/top"); top && spare > 0)
+            top->anchoredPosition.y += spare;
+    }
+
     void OnMoreClick() {
         PlayButtonSound();
         SetActive(m_panel1, true);
