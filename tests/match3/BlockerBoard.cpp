@@ -1,7 +1,5 @@
 #include "BlockerBoard.h"
 
-#include <sstream>
-
 #include "engine/widgets/Text.h"
 #include "support/UnstartedControl.h"
 
@@ -36,25 +34,15 @@ BlockerBoard::BlockerBoard() {
 }
 
 void BlockerBoard::Draw(const std::vector<std::string>& rows) {
-    BoardModel& board = control->board;
-    board.m_height = static_cast<int>(rows.size());
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        std::istringstream cells(rows[row]);
-        const int y = board.m_height - 1 - static_cast<int>(row);
-        int x = 0;
-        for (std::string token; cells >> token; ++x) {
-            board.m_width = std::max(board.m_width, x + 1);
-            const std::size_t slash = token.find('/');
-            Place({x, y}, token.substr(0, slash));
-            for (std::size_t at = slash; at != std::string::npos && at + 1 < token.size();) {
-                const std::size_t next = token.find('/', at + 1);
-                Layer({x, y},
-                      token.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1));
-                at = next;
-            }
+    UnstartedControl::DrawRows(*control, rows, [this](Cell cell, const std::string& token) {
+        const std::size_t slash = token.find('/');
+        Place(cell, token.substr(0, slash));
+        for (std::size_t at = slash; at != std::string::npos && at + 1 < token.size();) {
+            const std::size_t next = token.find('/', at + 1);
+            Layer(cell, token.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1));
+            at = next;
         }
-    }
-    board.ResetStatus();
+    });
 }
 
 void BlockerBoard::Goals(const std::vector<Target>& goals) {
@@ -70,17 +58,7 @@ void BlockerBoard::Goals(const std::vector<Target>& goals) {
 }
 
 Ref<BaseBox> BlockerBoard::MakePiece(Cell cell) {
-    Node& node = control->GetNode().AddChild("box");
-    node.SetLocalPosition(control->GetPoint(cell));
-    BaseBox& piece = node.Add<BaseBox>();
-    piece.m_texture = node.AddChild("texture").Add<Image>();
-    Node& overlay = node.AddChild("rubber");
-    piece.m_rubber = overlay.Add<Image>();
-    overlay.SetActive(false);
-    for (int colour = 1; colour <= 6; ++colour)
-        piece.boxSps.push_back(LoadSprite(fmt::format("m3game/box/box{}", colour)));
-    control->board.Box_Arr[cell] = piece;
-    return piece;
+    return UnstartedControl::AddPiece(*control, cell);
 }
 
 Ref<Obstacle> BlockerBoard::MakeObstacle(Cell cell, bool isBig) {

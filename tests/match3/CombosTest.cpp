@@ -1,6 +1,3 @@
-#include <sstream>
-
-#include "engine/resources/Resources.h"
 #include "framework/save/SaveManager.h"
 #include "match3/GameControl.h"
 #include "match3/views/BaseBox.h"
@@ -27,18 +24,8 @@ protected:
     }
 
     void Draw(const std::vector<std::string>& rows) {
-        BoardModel& board = control->board;
-        board.m_height = static_cast<int>(rows.size());
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            std::istringstream words(rows[row]);
-            const int y = board.m_height - 1 - static_cast<int>(row);
-            int x = 0;
-            for (std::string word; words >> word; ++x) {
-                board.m_width = std::max(board.m_width, x + 1);
-                Place({x, y}, word);
-            }
-        }
-        board.ResetStatus();
+        UnstartedControl::DrawRows(*control, rows,
+                                   [this](Cell cell, const std::string& word) { Place(cell, word); });
     }
 
     void Goals(const std::vector<Target>& goals) {
@@ -86,16 +73,7 @@ private:
             control->board.Obstacle_Arr[cell] = obstacle;
             return;
         }
-        Node& node = control->GetNode().AddChild("box");
-        node.SetLocalPosition(control->GetPoint(cell));
-        BaseBox& piece = node.Add<BaseBox>();
-        piece.m_texture = node.AddChild("texture").Add<Image>();
-        Node& overlay = node.AddChild("rubber");
-        piece.m_rubber = overlay.Add<Image>();
-        overlay.SetActive(false);
-        for (int colour = 1; colour <= 6; ++colour)
-            piece.boxSps.push_back(LoadSprite(fmt::format("m3game/box/box{}", colour)));
-        control->board.Box_Arr[cell] = piece;
+        BaseBox& piece = *UnstartedControl::AddPiece(*control, cell);
         if (what == "b") {
             piece.InitType(cell, PieceType::Bottle, SpecialType::No_Clear);
         } else if (what == "d") {

@@ -16,15 +16,6 @@ protected:
         Wait(0.5);
     }
 
-    void TakeReward() {
-        WaitUntil([this] { return IsOpen("Prefabs/RewardLayer"); });
-        Wait(1.1);
-        while (IsOpen("Prefabs/RewardLayer")) {
-            Tap("RewardLayer(Clone)");
-            Wait(0.5);
-        }
-    }
-
     /// Takes every reward popup that comes within a few seconds, and tells how many came.
     int TakeRewards() {
         int taken = 0;

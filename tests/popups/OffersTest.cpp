@@ -31,15 +31,6 @@ protected:
             Wait(1);
         }
     }
-
-    void TakeReward() {
-        WaitUntil([this] { return IsOpen("Prefabs/RewardLayer"); });
-        Wait(1.1);
-        while (IsOpen("Prefabs/RewardLayer")) {
-            Tap("RewardLayer(Clone)");
-            Wait(0.5);
-        }
-    }
 };
 
 TEST_F(Offers, EveryProductIsGrantedThroughItsButtonAndTheStoreSheet) {

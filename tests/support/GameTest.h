@@ -29,6 +29,16 @@ protected:
     void WriteResource(const std::string& file, std::string_view bytes) {
         ASSERT_TRUE(WriteFileAtomically(App().Config().appDataFolder / "Resources" / file, bytes));
     }
+
+    /// Waits for the reward popup, lets its items land, and taps it away.
+    void TakeReward() {
+        WaitUntil([this] { return IsOpen("Prefabs/RewardLayer"); });
+        Wait(1.1);
+        while (IsOpen("Prefabs/RewardLayer")) {
+            Tap("RewardLayer(Clone)");
+            Wait(0.5);
+        }
+    }
 };
 
 }  // namespace hearthside

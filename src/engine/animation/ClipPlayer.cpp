@@ -139,11 +139,6 @@ void ClipPlayer::Stop() {
     m_queue.clear();
 }
 
-std::string_view ClipPlayer::CurrentClip() {
-    CatchUp();
-    return m_queue.empty() ? std::string_view() : m_queue.front().clip->name;
-}
-
 void ClipPlayer::CatchUp() {
     while (!m_queue.empty()) {
         const Playing current = m_queue.front();

@@ -46,8 +46,6 @@ public:
     void Restart(std::optional<bool> loops = std::nullopt);
     /// Puts the nodes back at rest.
     void Stop();
-    /// Empty when none has been played.
-    std::string_view CurrentClip();
 
     void Arrange() override;
 

@@ -152,10 +152,6 @@ Tween MoveToWorld(NodeRef node, Vec2 position, double seconds) {
     return Toward(node, kWorld, position, seconds);
 }
 
-Tween SlideTo(NodeRef node, Vec2 position, double seconds) {
-    return Toward(node, kAnchored, position, seconds);
-}
-
 Tween SlideXTo(NodeRef node, float x, double seconds) {
     return Toward(node, kAxis<kAnchored, 0>, x, seconds);
 }
@@ -190,10 +186,6 @@ Tween ScaleTo(NodeRef node, float scale, double seconds) {
 
 Tween ScaleYTo(NodeRef node, float scale, double seconds) {
     return Toward(node, kAxis<kScale, 1>, scale, seconds);
-}
-
-Tween PunchScale(NodeRef node, Vec2 amount, double seconds, int swingsPerSecond) {
-    return Swing(node, kScale, amount, seconds, swingsPerSecond);
 }
 
 Tween RotateTo(NodeRef node, float degrees, double seconds) {

@@ -42,7 +42,6 @@ Tween MoveYTo(NodeRef node, float y, double seconds);
 Tween MoveBy(NodeRef node, Vec2 offset, double seconds);
 Tween MoveToWorld(NodeRef node, Vec2 position, double seconds);
 /// To an anchored position.
-Tween SlideTo(NodeRef node, Vec2 position, double seconds);
 Tween SlideXTo(NodeRef node, float x, double seconds);
 Tween SlideYTo(NodeRef node, float y, double seconds);
 
@@ -65,8 +64,6 @@ Tween FollowInWorld(NodeRef node, const Curve& curve, double seconds);
 Tween ScaleTo(NodeRef node, Vec2 scale, double seconds);
 Tween ScaleTo(NodeRef node, float scale, double seconds);
 Tween ScaleYTo(NodeRef node, float scale, double seconds);
-/// Swings the scale by `amount` and lets it die down.
-Tween PunchScale(NodeRef node, Vec2 amount, double seconds, int swingsPerSecond = 10);
 
 /// In degrees, counter-clockwise, the long way round if the numbers say so.
 Tween RotateTo(NodeRef node, float degrees, double seconds);

@@ -7,7 +7,6 @@ namespace hearthside {
 namespace {
 
 constexpr std::uintmax_t kLargestFile = 512 * 1024;
-constexpr std::size_t kRecentLines = 500;
 
 Journal* openJournal = nullptr;
 
@@ -35,10 +34,6 @@ void Journal::Write(LogLevel level, std::string_view line) {
     const std::string text = fmt::format("{}{}\n", kPrefixes[static_cast<std::size_t>(level)], line);
     m_file << text << std::flush;
     m_size += text.size();
-
-    if (m_recent.size() == 2 * kRecentLines)
-        m_recent.erase(m_recent.begin(), m_recent.begin() + kRecentLines);
-    m_recent.emplace_back(line);
 }
 
 void Journal::AddProblem(std::string problem) {

@@ -24,14 +24,11 @@ public:
     void AddProblem(std::string problem);
     const std::vector<std::string>& Problems() const { return m_problems; }
     void ClearProblems();
-    /// The latest lines, oldest first.
-    const std::vector<std::string>& RecentLines() const { return m_recent; }
 
 private:
     std::filesystem::path m_path;
     std::ofstream m_file;
     std::uintmax_t m_size = 0;
-    std::vector<std::string> m_recent;
     std::vector<std::string> m_problems;
 };
 

@@ -21,8 +21,6 @@ public:
     static Tween Pause(double seconds);
     static Tween Calling(Callback call);
 
-    double Duration() const { return m_duration; }
-
     Tween& Append(Tween next) { return Insert(m_duration, std::move(next)); }
     Tween& Insert(double at, Tween other);
 

@@ -121,8 +121,4 @@ std::string MinutesAndSeconds(std::int64_t seconds) {
     return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
-std::string HoursMinutesAndSeconds(std::int64_t seconds) {
-    return fmt::format("{:02}:{}", seconds / 3600, MinutesAndSeconds(seconds % 3600));
-}
-
 }  // namespace hearthside::Utils

@@ -39,8 +39,7 @@ void SetDifficulty();
 /// Whole days from that date's midnight to `dateTime`, the fraction dropped toward zero.
 int ContinueTime(DateTime dateTime, int year, int month, int day);
 
-/// "05:09" and "01:05:09".
+/// "05:09".
 std::string MinutesAndSeconds(std::int64_t seconds);
-std::string HoursMinutesAndSeconds(std::int64_t seconds);
 
 }  // namespace hearthside::Utils

@@ -43,9 +43,6 @@ public:
     // The board, as the level file and the blockers make it.
     void SetValue(Cell cell, BoardValue value) { m_value[cell] = value; }
     void SetObstacle(Cell cell) { m_obstacle[cell] = true; }
-    void SetCage(Cell cell) { m_cage[cell] = true; }
-    /// A bubble cover of the cell.
-    void SetCover(Cell cell) { m_cover[cell] = true; }
     void SetTeleport(int pair, Cell entrance, Cell exit);
     /// Returns the piece's index.
     int AddPiece(Cell cell, bool aimed = false);

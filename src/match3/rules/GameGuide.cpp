@@ -171,10 +171,15 @@ void GameGuide::CreateGrade() {
         gradeTip->GetNode().SetScale(gameControl.m_winScale);
 }
 
-void GameGuide::ShowGrade_1() {
+const GuideStep* GameGuide::TakeStep() {
     CreateGrade();
     const GuideStep* step = CurrentStep();
     ++stepNum;
+    return step;
+}
+
+void GameGuide::ShowGrade_1() {
+    const GuideStep* step = TakeStep();
     if (!step)
         return;
     gameControl.GuideSwitch = true;
@@ -182,17 +187,12 @@ void GameGuide::ShowGrade_1() {
 }
 
 void GameGuide::ShowGrade_2(Callback action) {
-    CreateGrade();
-    const GuideStep* step = CurrentStep();
-    ++stepNum;
-    if (step)
+    if (const GuideStep* step = TakeStep())
         GuideTip2(*step, std::move(action));
 }
 
 void GameGuide::ShowGrade_Tool(int index) {
-    CreateGrade();
-    const GuideStep* step = CurrentStep();
-    ++stepNum;
+    const GuideStep* step = TakeStep();
     if (!step)
         return;
     gameControl.GuideSwitch = true;

@@ -47,6 +47,8 @@ private:
     bool getConfig();
     /// The script's current step, when the asset has it.
     const GuideStep* CurrentStep() const;
+    /// Opens the tip overlay if it is not open, and moves on from the current step, which it returns.
+    const GuideStep* TakeStep();
     std::string StepText(const GuideStep& step) const;
     /// The middle of a cell in the overlay's frame.
     Vec2 CellPoint(Cell cell) const;

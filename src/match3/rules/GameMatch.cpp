@@ -1,6 +1,7 @@
 #include "match3/rules/GameMatch.h"
 
 #include <array>
+#include <optional>
 
 #include "engine/animation/Tweens.h"
 #include "match3/GameControl.h"
@@ -28,6 +29,48 @@ std::array<std::array<Cell, 3>, 4> SquaresAround(Cell cell) {
              {Cell{x, y - 1}, Cell{x + 1, y}, Cell{x + 1, y - 1}},
              {Cell{x, y + 1}, Cell{x - 1, y}, Cell{x - 1, y + 1}},
              {Cell{x, y + 1}, Cell{x + 1, y}, Cell{x + 1, y + 1}}}};
+}
+
+/// The shape of the runs through a cell, from the one that makes the strongest special down; none for a
+/// plain match of three.
+std::optional<GameMatch::Shape> ShapeOf(const GameMatch::Runs& runs, bool isBall) {
+    using Shape = GameMatch::Shape;
+    const auto [a, b, d] = runs;
+    if (a >= 5)
+        return Shape::HorizontalFive;
+    if (b >= 5)
+        return Shape::VerticalFive;
+    if (a >= 3 && b >= 3)
+        return Shape::Cross;
+    if (a == 4)
+        return Shape::HorizontalFour;
+    if (b == 4)
+        return Shape::VerticalFour;
+    if (d)
+        return Shape::Square;
+    if (isBall && a == 3)
+        return Shape::HorizontalBalls;
+    if (isBall && b == 3)
+        return Shape::VerticalBalls;
+    return std::nullopt;
+}
+
+/// The creation code that a swap's match of that shape leaves on the swapped cell.
+CellState CreationCode(std::optional<GameMatch::Shape> shape) {
+    using Shape = GameMatch::Shape;
+    if (!shape)
+        return CellState::PrepareToClear;
+    switch (*shape) {
+    case Shape::HorizontalFive: return CellState::CreateColorRowClear;
+    case Shape::VerticalFive: return CellState::CreateColorColClear;
+    case Shape::Cross: return CellState::CreateAreaClear;
+    case Shape::HorizontalFour: return CellState::CreateRowClear;
+    case Shape::VerticalFour: return CellState::CreateColClear;
+    case Shape::Square: return CellState::CreateFlyClear;
+    case Shape::HorizontalBalls:
+    case Shape::VerticalBalls: return CellState::CreateBallClear;
+    }
+    return CellState::PrepareToClear;
 }
 
 SpecialType SpecialOf(CellState code) {
@@ -151,23 +194,7 @@ bool GameMatch::MatchItem(Cell cell, bool flag) {
     const Runs runs = FindRuns(cell, flag);
     if (!flag || !runs.Matches())
         return runs.Matches();
-    const auto [a, b, d] = runs;
-    CellState code = CellState::PrepareToClear;
-    if (a >= 5)
-        code = CellState::CreateColorRowClear;
-    else if (b >= 5)
-        code = CellState::CreateColorColClear;
-    else if (a >= 3 && b >= 3)
-        code = CellState::CreateAreaClear;
-    else if (a == 4)
-        code = CellState::CreateRowClear;
-    else if (b == 4)
-        code = CellState::CreateColClear;
-    else if (d)
-        code = CellState::CreateFlyClear;
-    else if (piece->m_kind == PieceKind::Ball)
-        code = CellState::CreateBallClear;
-    State(cell) = code;
+    State(cell) = CreationCode(ShapeOf(runs, piece->m_kind == PieceKind::Ball));
     return true;
 }
 
@@ -187,26 +214,7 @@ bool GameMatch::MatchAuto(Cell cell, bool flag) {
     const Runs runs = FindRuns(cell, flag);
     if (!flag || !runs.Matches())
         return runs.Matches();
-    const auto [a, b, d] = runs;
-    const bool isBall = piece->m_kind == PieceKind::Ball;
-    std::optional<Shape> eff;
-    if (a >= 5)
-        eff = Shape::HorizontalFive;
-    else if (b >= 5)
-        eff = Shape::VerticalFive;
-    else if (a >= 3 && b >= 3)
-        eff = Shape::Cross;
-    else if (a == 4)
-        eff = Shape::HorizontalFour;
-    else if (b == 4)
-        eff = Shape::VerticalFour;
-    else if (d)
-        eff = Shape::Square;
-    else if (isBall && a == 3)
-        eff = Shape::HorizontalBalls;
-    else if (isBall && b == 3)
-        eff = Shape::VerticalBalls;
-    if (eff)
+    if (const std::optional<Shape> eff = ShapeOf(runs, piece->m_kind == PieceKind::Ball))
         BuildEff(cell, *eff);
     else
         State(cell) = CellState::PrepareToClear;
