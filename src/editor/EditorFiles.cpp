@@ -171,7 +171,7 @@ Result<MapData> EditorScene::MakeMapData() {
     }
     for (int r = 0; r < height; ++r) {
         for (int x = 0; x < width; ++x)
-            map.boradData.push_back(static_cast<BoardValue>(BoradData[{x, r}]));
+            map.boradData.push_back(static_cast<BoardValue>(BoardData[{x, r}]));
     }
     for (int r = 0; r < height; ++r) {
         for (int x = 0; x < width; ++x) {
@@ -322,7 +322,7 @@ void EditorScene::Show(const MapData& map) {
             const int value = static_cast<int>(map.boradData[r * width + x]);
             if (value >= 0)
                 continue;
-            BoradData[{x, r}] = value;
+            BoardData[{x, r}] = value;
             m_boardType = value;
             SetCurrentPicture(boardSps[-value]);
             boardObjArr[{x, height - 1 - r}] = MakePreview(boardLayer, {x, height - 1 - r});
@@ -335,7 +335,7 @@ void EditorScene::Show(const MapData& map) {
     m_isDelete = false;
     PlaceAll(map);
     m_isDelete = wasDeleting;
-    SeletBorad(0);
+    SelectBoard(0);
 }
 
 void EditorScene::PlaceAll(const MapData& map) {

@@ -184,7 +184,7 @@ void EditorScene::ClearPalette() {
         drop->SetOptions({});
 }
 
-void EditorScene::SeletBorad(int value) {
+void EditorScene::SelectBoard(int value) {
     ClearPalette();
     m_objectType = ObjectType::BORAD;
     m_boardType = value;

@@ -77,8 +77,8 @@ void EditorScene::Describe(Schema& schema) {
     schema.OptionalField("creatorInputs", &EditorScene::creatorInputs);
     schema.Field("messageBox", &EditorScene::messageBox);
 
-    schema.Handler("JihuoGround", &EditorScene::JihuoGround);
-    schema.Handler("SeletBorad", &EditorScene::SeletBorad);
+    schema.Handler("JihuoGround", &EditorScene::ActivateGround);
+    schema.Handler("SeletBorad", &EditorScene::SelectBoard);
     schema.Handler("SeletObjType", &EditorScene::SeletObjType);
     schema.Handler("TpClick", &EditorScene::TpClick);
     schema.Handler("SetupClick", &EditorScene::SetupClick);
@@ -109,13 +109,13 @@ void EditorScene::OnStart() {
     Utils::FitWide({toolPanel, filePanel});
     Read();
     InitTargetDrop();
-    SeletBorad(0);
+    SelectBoard(0);
     ShowDeleteSwitch();
 }
 
 // ---- Board ----
 
-void EditorScene::JihuoGround() {
+void EditorScene::ActivateGround() {
     height = dropMapCol->Value() + kSmallestSide;
     width = dropMapRow->Value() + kSmallestSide;
     Log("row : {}", width);
@@ -127,7 +127,7 @@ void EditorScene::JihuoGround() {
 }
 
 void EditorScene::NewGrids() {
-    BoradData.Fill(0);
+    BoardData.Fill(0);
     for (Layer* layer : Layers())
         layer->Fill(std::nullopt);
     boardObjArr.Fill(nullptr);
@@ -199,11 +199,11 @@ void EditorScene::changeData(int j, int i, int index) {
     code = AfterCut(code, static_cast<CornerPosition>(index));
 }
 
-void EditorScene::JihuoBorad() {
+void EditorScene::RedrawTiles() {
     ResetGroundData();
     for (int r = 0; r < height; ++r) {
         for (int x = 0; x < width; ++x) {
-            if (BoradData[{x, r}] >= 0)
+            if (BoardData[{x, r}] >= 0)
                 continue;
             changeData(x, r, 1);
             changeData(x + 1, r, 2);
@@ -228,13 +228,13 @@ void EditorScene::OnClick(int x, int y) {
     m_level = dropLevel->Value() + 1;
     switch (m_objectType) {
     case ObjectType::BORAD: {
-        BoradData[{x, height - 1 - y}] = m_boardType;
+        BoardData[{x, height - 1 - y}] = m_boardType;
         if (const Ref<Node> marker = boardObjArr[cell])
             marker->Destroy();
         boardObjArr[cell] = nullptr;
         if (m_boardType < 0)
             boardObjArr[cell] = MakePreview(boardLayer, cell);
-        JihuoBorad();
+        RedrawTiles();
         break;
     }
     case ObjectType::BOX:

@@ -45,7 +45,7 @@ public:
     /// The corner codes, indexed [j][i] with i from the top; empty until a board is activated or opened.
     std::vector<std::vector<int>> GroundDataList;
     /// The board value of each cell, indexed {x, row from the top}.
-    Grid<int> BoradData;
+    Grid<int> BoardData;
     /// The hole markers, indexed by cell with y from the bottom.
     Grid<Ref<Node>> boardObjArr;
     Layer boxObjArr;
@@ -84,9 +84,9 @@ public:
 
     // ---- Board and tools ----
 
-    void JihuoGround();
+    void ActivateGround();
     void InitUi();
-    void SeletBorad(int value);
+    void SelectBoard(int value);
     void SeletObjType(int t);
     void TpClick(int type);
     void SetupClick(int kind);
@@ -99,7 +99,7 @@ public:
     /// A click on cell (x, y), y from the bottom.
     void OnClick(int x, int y);
     /// Works the corner codes out afresh from the holes, and redraws the board's tiles.
-    void JihuoBorad();
+    void RedrawTiles();
     void ResetGroundData();
     void changeData(int j, int i, int index);
     Vec2 GetPoint(int x, int y) const;

@@ -209,7 +209,7 @@ void GameControl::InitMap(const MapData& map) {
             ++board.m_existNutNums;
             break;
         case PieceKind::Stone: box->InitStone(cell, entry.TypeAs<StoneType>(), entry.level); break;
-        case PieceKind::JamJar: box->InitGuojiang(cell, entry.level); break;
+        case PieceKind::JamJar: box->InitJamJar(cell, entry.level); break;
         default: box->InitRandom(cell); break;
         }
     }

@@ -39,7 +39,7 @@ protected:
             return;
         }
         if (choice.tool == ObjectType::BORAD) {
-            editor->SeletBorad(choice.level);
+            editor->SelectBoard(choice.level);
             return;
         }
         editor->SeletObjType(static_cast<int>(choice.tool));
@@ -81,7 +81,7 @@ protected:
     }
 
     /// The value of a cell, by its row from the top.
-    int Value(int x, int row) const { return editor->BoradData[{x, row}]; }
+    int Value(int x, int row) const { return editor->BoardData[{x, row}]; }
 
     const std::optional<DataObject>& At(EditorScene::Layer EditorScene::*layer, int x, int y) const {
         return (*editor.Get().*layer)[{x, y}];

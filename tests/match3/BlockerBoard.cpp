@@ -99,7 +99,7 @@ void BlockerBoard::Place(Cell cell, const std::string& token) {
     case 't': return MakePiece(cell)->InitTimeBomb(cell, static_cast<PieceType>(n));
     case 'j': return MakePiece(cell)->InitJelly(cell, n);
     case 'g': return MakePiece(cell)->InitGrassBag(cell, n);
-    case 'm': return MakePiece(cell)->InitGuojiang(cell, n);
+    case 'm': return MakePiece(cell)->InitJamJar(cell, n);
     case 'x': return MakePiece(cell)->InitGiftBox(cell, n);
     case 'k': return MakePiece(cell)->InitStone(cell, StoneType::Stone, n);
     case 'q': return MakePiece(cell)->InitStone(cell, StoneType::GrassStone, n);

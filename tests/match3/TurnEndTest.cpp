@@ -321,7 +321,7 @@ TEST(DeadBoard, AWonOrSpentLevelEndsWithoutAReshuffleAndARevivedOneIsReshuffled)
         if (won)
             continue;
         // A revive gives the board back only once it has a move again.
-        control.gameFinish->OnFuhuoVideo();
+        control.gameFinish->OnReviveVideo();
         level.WaitUntil([&] { return level.IsOpen("m3game/combo/nomorematch"); }, 3);
         EXPECT_FALSE(control.ControlTouch);
         level.WaitUntil([&] { return IsAtRest(control) && !control.gameFinish->m_isExchange; }, 30);
@@ -379,7 +379,7 @@ TEST(LevelEnd, ARevivePutsFiveMovesOnTheCounterAndReopensTheBoard) {
     level.Swipe({1, 0}, Direction::Up);
     level.WaitUntil([&] { return level.IsOpen("Prefabs/FuhuoLayer"); }, 30);
     GameControl& control = level.Control();
-    control.gameFinish->OnFuhuo();
+    control.gameFinish->OnRevive();
     EXPECT_EQ(control.board.m_moveNum, 5);
     level.Wait(1.5);
     EXPECT_TRUE(control.ControlTouch);
@@ -397,7 +397,7 @@ TEST(LevelEnd, ARevivesFreeSpecialGoesOnlyToAPieceStillOnTheBoard) {
         pieces.push_back(control.board.Box_Arr[cell]);
     // The second diamond revive gives a column clear after 1.3 s.
     control.gameFinish->m_funhuoNum = 1;
-    control.gameFinish->OnFuhuo();
+    control.gameFinish->OnRevive();
     // Every piece is being cleared by then: it has left its cell but is not destroyed yet.
     for (const Cell cell : control.board.Cells())
         control.board.Box_Arr[cell] = nullptr;

@@ -175,7 +175,7 @@ void GameDoObj::ClearRubber(Cell cell) {
             break;
         case PieceKind::JamJar:
             --piece->m_level;
-            piece->SettGuojiangLevel();
+            piece->SetJamJarLevel();
             PlaySound("m_grassbag");
             action.OilAction(cell);
             if (piece->m_level > 0)

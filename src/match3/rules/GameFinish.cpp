@@ -98,7 +98,7 @@ bool GameFinish::CheckGame() {
             return false;
         if (control.m_flyCount <= 0 && !control.m_energyFull2) {
             Log("You Lose!");
-            ShowFuhuoLayer();
+            ShowReviveLayer();
         }
         return true;
     }
@@ -291,7 +291,7 @@ void GameFinish::ShowWinLayer() {
 
 // ---- The loss and the revives ----
 
-void GameFinish::ShowFuhuoLayer() {
+void GameFinish::ShowReviveLayer() {
     if (isShow)
         return;
     isShow = true;
@@ -301,8 +301,8 @@ void GameFinish::ShowFuhuoLayer() {
         const Ref<ReviveLayer> revive = Instantiate<ReviveLayer>("Prefabs/FuhuoLayer", ParentOf(control));
         if (!revive)
             return;
-        revive->Init(control.WhileAlive([this] { OnFuhuo(); }),
-                     control.WhileAlive([this] { OnFuhuoVideo(); }),
+        revive->Init(control.WhileAlive([this] { OnRevive(); }),
+                     control.WhileAlive([this] { OnReviveVideo(); }),
                      control.WhileAlive([this] { OnShowLose(); }));
         revive->SetReviveNum(m_funhuoNum, m_videoNum);
         if (control.m_bearNum > 0)
@@ -310,7 +310,7 @@ void GameFinish::ShowFuhuoLayer() {
     });
 }
 
-void GameFinish::OnFuhuo() {
+void GameFinish::OnRevive() {
     GameControl& control = gameControl;
     PlaySound("m_step");
     isShow = false;
@@ -348,7 +348,7 @@ void GameFinish::ReviveSpecials(int revivesBefore) {
     }
 }
 
-void GameFinish::OnFuhuoVideo() {
+void GameFinish::OnReviveVideo() {
     GameControl& control = gameControl;
     PlaySound("m_step");
     isShow = false;
@@ -380,7 +380,7 @@ void GameFinish::OnShowLose() {
     if (!showPack) {
         showPack = true;
         if (const Ref<RevivePack> pack = Instantiate<RevivePack>("PackSell/FuhuoPack", ParentOf(control)))
-            pack->Init(control.WhileAlive([this] { OnFuhuo(); }),
+            pack->Init(control.WhileAlive([this] { OnRevive(); }),
                        control.WhileAlive([this] { OnShowLose(); }));
         else
             OnShowLose();

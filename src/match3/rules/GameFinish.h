@@ -43,8 +43,8 @@ public:
     int GetSpecialNum() const;
 
     /// The revive popup's outcomes: paid, by video, refused.
-    void OnFuhuo();
-    void OnFuhuoVideo();
+    void OnRevive();
+    void OnReviveVideo();
     void OnShowLose();
     /// The skip panel, and the bonus's own end.
     void OnSkipPanelClick();
@@ -87,7 +87,7 @@ private:
     void ShowSkip();
     void ShowReserveTarget();
     void ShowWinLayer();
-    void ShowFuhuoLayer();
+    void ShowReviveLayer();
     /// Fades the board and slides its panels away before a result screen.
     void HideBoard(double delay);
     void ReviveSpecials(int revivesBefore);

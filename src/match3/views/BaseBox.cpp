@@ -162,7 +162,7 @@ void BaseBox::InitStone(Cell cell, StoneType type, int lv) {
     SetStone();
 }
 
-void BaseBox::InitGuojiang(Cell cell, int lv) {
+void BaseBox::InitJamJar(Cell cell, int lv) {
     Become(cell, PieceKind::JamJar, PieceType::Bottle);
     m_level = lv;
     m_texture->SetSprite(fmt::format("m3game/box/guojiang{}", lv));
@@ -195,7 +195,7 @@ void BaseBox::SetStone() {
         m_texture->SetSprite(fmt::format("m3game/box/caom{}", m_level));
 }
 
-void BaseBox::SettGuojiangLevel() {
+void BaseBox::SetJamJarLevel() {
     if (m_level > 0)
         m_texture->SetSprite(fmt::format("m3game/box/guojiang{}", m_level));
 }

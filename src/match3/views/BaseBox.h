@@ -26,14 +26,14 @@ public:
     void InitGrassBag(Cell cell, int lv);
     void InitTimeBomb(Cell cell, PieceType colour);
     void InitStone(Cell cell, StoneType type, int lv);
-    void InitGuojiang(Cell cell, int lv);
+    void InitJamJar(Cell cell, int lv);
     void InitGiftBox(Cell cell, int lv);
 
     // After a hit has lowered `m_level`; each does nothing at level 0 or below.
     void SetJelly();
     void SetBagLevel();
     void SetStone();
-    void SettGuojiangLevel();
+    void SetJamJarLevel();
     void DoGiftBox();
     void SetTimeBomb();
 

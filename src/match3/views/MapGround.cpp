@@ -72,11 +72,11 @@ void MapGround::changeData(int r, int c, int index) {
     code = AfterCut(code, static_cast<CornerPosition>(index));
 }
 
-void MapGround::RedrawTiles(int width, int height, const Grid<bool>& BoradData) {
+void MapGround::RedrawTiles(int width, int height, const Grid<bool>& BoardData) {
     ResetGroundData(width, height);
     for (int i = 0; i < height; ++i) {
         for (int x = 0; x < width; ++x) {
-            if (BoradData[{x, height - 1 - i}])
+            if (BoardData[{x, height - 1 - i}])
                 continue;
             changeData(x, i, 1);
             changeData(x + 1, i, 2);

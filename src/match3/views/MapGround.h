@@ -28,7 +28,7 @@ public:
     /// 3 lower left, 4 lower right.
     void changeData(int r, int c, int index);
     /// Works the codes out afresh from the cells that are covered, indexed by cell, and redraws.
-    void RedrawTiles(int width, int height, const Grid<bool>& BoradData);
+    void RedrawTiles(int width, int height, const Grid<bool>& BoardData);
     /// Gives the tiles of `list` their codes, making those that don't exist yet.
     void setGrassData(int w, int h, const std::vector<std::vector<int>>& list);
 
