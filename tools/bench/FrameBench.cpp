@@ -69,6 +69,7 @@ FrameBench::Pacing FrameBench::Pace(int frames, const std::function<bool()>& isO
     const double cpuStart = ProcessCpuSeconds();
     const Clock::time_point start = Clock::now();
     Clock::time_point next = start;
+    double drawnPixels = 0;
     for (int i = 0; i < frames && !(isOver && isOver()); ++i) {
         ++pacing.frames;
         SDL_PumpEvents();
@@ -76,6 +77,7 @@ FrameBench::Pacing FrameBench::Pace(int frames, const std::function<bool()>& isO
         App().Draw(m_frame);
         if (m_frame != m_shown) {
             m_harness.Machine().graphics.Present(m_frame, i == 0);
+            drawnPixels += m_harness.Machine().graphics.DrawnPixels();
             std::swap(m_frame, m_shown);
             ++pacing.drawn;
         }
@@ -86,6 +88,8 @@ FrameBench::Pacing FrameBench::Pace(int frames, const std::function<bool()>& isO
         }
         std::this_thread::sleep_until(next);
     }
+    const glm::vec2 window = m_frame.windowSize;
+    pacing.drawnShare = pacing.drawn > 0 ? drawnPixels / pacing.drawn / (double{window.x} * window.y) : 0;
     pacing.cpuShare =
         (ProcessCpuSeconds() - cpuStart) / std::chrono::duration<double>(Clock::now() - start).count();
     return pacing;
@@ -96,8 +100,8 @@ Result<> FrameBench::SaveWindow(const std::filesystem::path& file) {
     int height = 0;
     SDL_GetRendererOutputSize(m_context, &width, &height);
     const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
-    if (!picture ||
-        SDL_RenderReadPixels(m_context, nullptr, picture->format->format, picture->pixels, picture->pitch) != 0)
+    if (!picture || SDL_RenderReadPixels(m_context, nullptr, picture->format->format, picture->pixels,
+                                         picture->pitch) != 0)
         return SdlFailure("can't read the window");
     if (IMG_SavePNG(picture.get(), file.c_str()) != 0)
         return SdlFailure("can't write the picture");

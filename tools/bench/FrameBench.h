@@ -28,6 +28,8 @@ public:
         int drawn = 0;
         /// Those that ended after their time was up.
         int late = 0;
+        /// The share of the window that a frame drawn draws again, on average.
+        double drawnShare = 0;
     };
     /// Runs frames at 60 a second as the game's window does: a frame that looks as the last is not
     /// drawn, and the rest of each period is slept.

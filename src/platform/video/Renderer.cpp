@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ranges>
 
+#include "platform/video/ChangedAreas.h"
+
 namespace hearthside {
 namespace {
 
@@ -40,12 +42,6 @@ bool Fills(const Quad& quad, const Rect& screen) {
     return quad.IsUpright() && bounds.Contains(screen.min + 0.4F) && bounds.Contains(screen.max - 0.4F);
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    if (a.IsEmpty())
-        return b;
-    return b.IsEmpty() ? a : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
 SDL_Rect PixelsOf(const Rect& area) {
     const glm::ivec2 min = glm::floor(area.min);
     const glm::ivec2 size = glm::ivec2(glm::ceil(area.max)) - min;
@@ -56,12 +52,13 @@ SDL_Rect PixelsOf(const Rect& area) {
 
 void Renderer::Draw(const DrawList& frame) {
     m_isCovered = CollectVisibleQuads(frame);
-    Submit(Rect{{0, 0}, frame.windowSize});
+    const Rect screen{{0, 0}, frame.windowSize};
+    Submit({&screen, 1});
 }
 
-Rect Renderer::PrepareToShow(const DrawList& frame) {
+std::vector<Rect> Renderer::PrepareToShow(const DrawList& frame) {
     m_isCovered = CollectVisibleQuads(frame);
-    const Rect changed = ChangedArea();
+    std::vector<Rect> changed = ChangedAreas();
     m_shown = m_quads;
     m_isShownCovered = m_isCovered;
     m_shownSize = frame.windowSize;
@@ -69,12 +66,14 @@ Rect Renderer::PrepareToShow(const DrawList& frame) {
     return changed;
 }
 
-void Renderer::Submit(const Rect& area) {
-    const SDL_Rect pixels = PixelsOf(area);
-    const bool isWhole = area == Rect{{0, 0}, m_windowSize};
-    if (pixels.w > 0 && pixels.h > 0) {
+void Renderer::Submit(std::span<const Rect> areas) {
+    m_textureSwitches = 0;
+    for (const Rect& area : areas) {
+        const SDL_Rect pixels = PixelsOf(area);
+        if (pixels.w <= 0 || pixels.h <= 0)
+            continue;
         SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        if (isWhole) {
+        if (area == Rect{{0, 0}, m_windowSize}) {
             if (!m_isCovered)
                 SDL_RenderClear(&m_renderer);
         } else {
@@ -89,20 +88,50 @@ void Renderer::Submit(const Rect& area) {
     m_cache.EndFrame();
 }
 
-Rect Renderer::ChangedArea() const {
+std::vector<Rect> Renderer::ChangedAreas() const {
     const Rect screen{{0, 0}, m_windowSize};
     if (m_windowSize != m_shownSize || m_cache.Generation() != m_shownGeneration ||
-        m_isCovered != m_isShownCovered || m_quads.size() != m_shown.size())
-        return screen;
-    Rect changed;
-    for (std::size_t i = 0; i < m_quads.size(); ++i) {
-        if (m_quads[i] != m_shown[i])
-            changed = Union(changed, Union(m_quads[i].Bounds(), m_shown[i].Bounds()));
+        m_isCovered != m_isShownCovered)
+        return {screen};
+    hearthside::ChangedAreas changed(m_windowSize);
+    // A particle born or gone shifts all the quads behind it: the two lists are walked side by side, and
+    // where they part, the nearest place where they meet again is sought a few quads ahead in each.
+    constexpr std::size_t kLookAhead = 6;
+    const std::size_t count = m_quads.size();
+    const std::size_t shownCount = m_shown.size();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < count && j < shownCount) {
+        if (m_quads[i] == m_shown[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        // Each quad that differs, unless skipping a few on either side finds the two alike again.
+        std::size_t skipped = 1;
+        std::size_t shownSkipped = 1;
+        bool isFound = false;
+        for (std::size_t distance = 1; distance <= 2 * kLookAhead && !isFound; ++distance) {
+            for (std::size_t ahead = 0; ahead <= distance && !isFound; ++ahead) {
+                const std::size_t shownAhead = distance - ahead;
+                if (ahead <= kLookAhead && shownAhead <= kLookAhead && i + ahead < count &&
+                    j + shownAhead < shownCount && m_quads[i + ahead] == m_shown[j + shownAhead]) {
+                    skipped = ahead;
+                    shownSkipped = shownAhead;
+                    isFound = true;
+                }
+            }
+        }
+        for (; skipped > 0 && i < count; --skipped)
+            changed.Add(m_quads[i++].Bounds());
+        for (; shownSkipped > 0 && j < shownCount; --shownSkipped)
+            changed.Add(m_shown[j++].Bounds());
     }
-    if (changed.IsEmpty())
-        return {};
-    // Filtering may reach a pixel beyond a quad's edge.
-    return Rect{glm::floor(changed.min) - 1.0F, glm::ceil(changed.max) + 1.0F}.Intersection(screen);
+    for (; i < count; ++i)
+        changed.Add(m_quads[i].Bounds());
+    for (; j < shownCount; ++j)
+        changed.Add(m_shown[j].Bounds());
+    return changed.Cover();
 }
 
 bool Renderer::CollectVisibleQuads(const DrawList& frame) {
@@ -174,7 +203,7 @@ void Renderer::SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit) {
 }
 
 void Renderer::SubmitQuads(const Rect& area) {
-    m_textureSwitches = 0;
+    int switches = 0;
     for (auto quad = m_quads.rbegin(); quad != m_quads.rend();) {
         SDL_Texture* texture = quad->texture;
         const bool isOpaque = quad->isOpaque;
@@ -189,8 +218,9 @@ void Renderer::SubmitQuads(const Rect& area) {
                                nullptr, 0);
         }
         if (quad != m_quads.rend() && quad->texture != texture)
-            ++m_textureSwitches;
+            ++switches;
     }
+    m_textureSwitches = std::max(m_textureSwitches, switches);
 }
 
 }  // namespace hearthside

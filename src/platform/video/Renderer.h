@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/host/DrawList.h"
 #include "platform/video/Quad.h"
 #include "platform/video/TextureCache.h"
@@ -14,11 +16,12 @@ public:
 
     /// Draws on the current target of the SDL renderer.
     void Draw(const DrawList& frame);
-    /// Works out the quads of a frame to be shown, and returns the pixels in which they differ from
-    /// those of the last frame shown: all of the window when it can't tell.
-    Rect PrepareToShow(const DrawList& frame);
-    /// Draws the frame prepared last on the current target, but only inside `area`.
-    void Submit(const Rect& area);
+    /// Works out the quads of a frame to be shown, and returns a few rectangles around the pixels in
+    /// which they differ from those of the last frame shown: all of the window when it can't tell, and
+    /// none when nothing that shows changed.
+    std::vector<Rect> PrepareToShow(const DrawList& frame);
+    /// Draws the frame prepared last on the current target, but only inside `areas`.
+    void Submit(std::span<const Rect> areas);
     void Preload(const Sprite& picture) { m_cache.Preload(picture); }
     /// In the last frame drawn.
     int TextureSwitches() const { return m_textureSwitches; }
@@ -26,8 +29,8 @@ public:
 private:
     /// Fills `m_quads` from front to back, down to the first that hides all behind it; true if one does.
     bool CollectVisibleQuads(const DrawList& frame);
-    /// Where the collected quads differ from the shown ones, or empty.
-    Rect ChangedArea() const;
+    /// Where the collected quads differ from the shown ones.
+    std::vector<Rect> ChangedAreas() const;
     void SetPicture(Quad& quad, const DrawCommand& command);
     void SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit);
     void SubmitQuads(const Rect& area);

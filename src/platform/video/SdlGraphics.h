@@ -21,6 +21,8 @@ public:
     void Present(const DrawList& frame, bool isWindowDamaged = false);
     /// In the last frame presented or captured.
     int TextureSwitches() const { return m_renderer ? m_renderer->TextureSwitches() : 0; }
+    /// Drawn again for the last frame presented.
+    double DrawnPixels() const { return m_drawnPixels; }
 
     Result<std::string> Capture(const DrawList& frame) override;
     float AlphaAt(const Picture& picture, Vec2 point) override { return m_masks.At(picture, point); }
@@ -46,6 +48,7 @@ private:
     glm::ivec2 m_canvasSize{};
     /// Whether the canvas holds the frame shown last.
     bool m_isCanvasCurrent = false;
+    double m_drawnPixels = 0;
 };
 
 }  // namespace hearthside

@@ -342,7 +342,8 @@ const std::vector<Screen>& Screens() {
         {"win bonus", true, 6,
          [](Harness& harness) {
              WinEasyLevel(harness);
-             harness.WaitUntil([] { return boardsight::Control()->gameFinish->skipNode.Get() != nullptr; }, 30);
+             harness.WaitUntil([] { return boardsight::Control()->gameFinish->skipNode.Get() != nullptr; },
+                               30);
          },
          [] { return sight::Find("WinLayer(Clone)") != nullptr; }},
         {"\"Good job\" screen", true, 6,
@@ -368,7 +369,8 @@ long DifferingPixels(const std::filesystem::path& a, const std::filesystem::path
         return -1;
     long count = 0;
     for (int y = 0; y < one->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(one->pixels) + static_cast<std::ptrdiff_t>(y) * one->pitch;
+        const auto* row =
+            static_cast<const Uint8*>(one->pixels) + static_cast<std::ptrdiff_t>(y) * one->pitch;
         const auto* otherRow =
             static_cast<const Uint8*>(other->pixels) + static_cast<std::ptrdiff_t>(y) * other->pitch;
         for (int x = 0; x < one->w * 4; x += 4) {
@@ -419,9 +421,11 @@ Result<> MeasureScreen(const Options& options, const Screen& screen) {
     const int frames = static_cast<int>(screen.seconds * Harness::kFramesPerSecond);
     const FrameBench::Pacing pacing = bench.Pace(frames, screen.isOver);
     const double most = screen.isAnimated ? kMostAnimatedShare : kMostStillShare;
-    fmt::print("{:<26} {:5.1f}% of a core over {:.1f} s, {} of {} frames drawn, {} late (at most {:.0f}%): {}\n",
-               screen.name, pacing.cpuShare * 100, pacing.frames / double{Harness::kFramesPerSecond},
-               pacing.drawn, pacing.frames, pacing.late, most * 100, Verdict(pacing.cpuShare <= most));
+    fmt::print("{:<26} {:5.1f}% of a core over {:.1f} s (at most {:.0f}%): {}\n", screen.name,
+               pacing.cpuShare * 100, pacing.frames / double{Harness::kFramesPerSecond}, most * 100,
+               Verdict(pacing.cpuShare <= most));
+    fmt::print("{:<26} {} of {} frames drawn, {:.0f}% of the window in each, {} late\n", "", pacing.drawn,
+               pacing.frames, pacing.drawnShare * 100, pacing.late);
     if (const auto& shots = Choice().shots) {
         std::filesystem::create_directories(*shots);
         const std::filesystem::path window = *shots / (FileNameOf(screen.name) + "-window.png");
@@ -429,8 +433,9 @@ Result<> MeasureScreen(const Options& options, const Screen& screen) {
         if (const Result<> saved = bench.SaveWindow(window); !saved)
             return saved;
         harness.Shot(whole);
-        fmt::print("{:<26} the window against the frame drawn whole: {} pixels differ by more than rounding\n",
-                   "", DifferingPixels(window, whole, kRounding));
+        fmt::print(
+            "{:<26} the window against the frame drawn whole: {} pixels differ by more than rounding\n", "",
+            DifferingPixels(window, whole, kRounding));
     }
     if (!harness.Problems().empty())
         return Failure{fmt::format("the game reported a problem: {}", harness.Problems().front())};
@@ -487,7 +492,8 @@ int main(int argc, char** argv) {
         rest.insert(rest.end(), argv + 2, argv + argc);
         return RunProgram(Options::Program::Playtest, rest, mode == "combo" ? Combo : Levels);
     }
-    fmt::print(stderr,
-               "game_bench launch PROGRAM | combo | levels | screens [--shots FOLDER] [NAME...] | compare A B\n");
+    fmt::print(
+        stderr,
+        "game_bench launch PROGRAM | combo | levels | screens [--shots FOLDER] [NAME...] | compare A B\n");
     return 2;
 }
