@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
+#include <utility>
 
 #include "platform/video/ChangedAreas.h"
 
@@ -15,6 +16,9 @@ constexpr float kMaxGlyphStretch = 1.2F;
 constexpr float kMaxGlyphEm = 320;
 /// Beyond this many texels to a pixel, filtering skips some and a picture sparkles.
 constexpr float kMaxTexelsPerPixel = 2.2F;
+/// How many changing frames the quads at the back must stand still for before they are drawn once
+/// into the backdrop. It is drawn at most this often.
+constexpr int kBackdropFrames = 10;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -52,6 +56,8 @@ SDL_Rect PixelsOf(const Rect& area) {
 
 void Renderer::Draw(const DrawList& frame) {
     m_isCovered = CollectVisibleQuads(frame);
+    m_usesBackdrop = false;
+    m_isBackdropDue = false;
     const Rect screen{{0, 0}, frame.windowSize};
     Submit({&screen, 1});
 }
@@ -59,6 +65,7 @@ void Renderer::Draw(const DrawList& frame) {
 std::vector<Rect> Renderer::PrepareToShow(const DrawList& frame) {
     m_isCovered = CollectVisibleQuads(frame);
     std::vector<Rect> changed = ChangedAreas();
+    FollowBackdrop(!changed.empty());
     m_shown = m_quads;
     m_isShownCovered = m_isCovered;
     m_shownSize = frame.windowSize;
@@ -68,12 +75,18 @@ std::vector<Rect> Renderer::PrepareToShow(const DrawList& frame) {
 
 void Renderer::Submit(std::span<const Rect> areas) {
     m_textureSwitches = 0;
+    if (std::exchange(m_isBackdropDue, false))
+        DrawBackdrop();
+    const std::size_t behind = m_usesBackdrop ? m_backdropCount : 0;
     for (const Rect& area : areas) {
         const SDL_Rect pixels = PixelsOf(area);
         if (pixels.w <= 0 || pixels.h <= 0)
             continue;
         SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        if (area == Rect{{0, 0}, m_windowSize}) {
+        if (behind > 0) {
+            SDL_RenderSetClipRect(&m_renderer, &pixels);
+            SDL_RenderCopy(&m_renderer, m_backdrop.get(), &pixels, &pixels);
+        } else if (area == Rect{{0, 0}, m_windowSize}) {
             if (!m_isCovered)
                 SDL_RenderClear(&m_renderer);
         } else {
@@ -82,10 +95,63 @@ void Renderer::Submit(std::span<const Rect> areas) {
             if (!m_isCovered)
                 SDL_RenderFillRect(&m_renderer, &pixels);
         }
-        SubmitQuads(area);
+        SubmitQuads(area, behind);
         SDL_RenderSetClipRect(&m_renderer, nullptr);
     }
     m_cache.EndFrame();
+}
+
+void Renderer::FollowBackdrop(bool hasChanged) {
+    m_usesBackdrop = false;
+    if (m_windowSize != m_shownSize || m_cache.Generation() != m_shownGeneration ||
+        m_isCovered != m_isShownCovered) {
+        m_backdropCount = 0;
+        m_stillFrames = 0;
+        return;
+    }
+    if (!hasChanged)
+        return;
+    std::size_t still = 0;
+    while (still < m_quads.size() && still < m_shown.size() &&
+           m_quads[m_quads.size() - 1 - still] == m_shown[m_shown.size() - 1 - still])
+        ++still;
+    if (still < m_backdropCount)
+        m_backdropCount = 0;
+    m_stillCount = m_stillFrames == 0 ? still : std::min(m_stillCount, still);
+    if (++m_stillFrames >= kBackdropFrames) {
+        // Only what stood still all that time, and only when it holds more than the backdrop does.
+        if (m_stillCount > m_backdropCount) {
+            m_backdropCount = m_stillCount;
+            m_isBackdropDue = true;
+        }
+        m_stillFrames = 0;
+    }
+    m_usesBackdrop = m_backdropCount > 0;
+}
+
+void Renderer::DrawBackdrop() {
+    if (m_backdropSize != m_windowSize || !m_backdrop) {
+        m_backdropSize = m_windowSize;
+        m_backdrop.reset(SDL_CreateTexture(&m_renderer, Bitmap::kFormat, SDL_TEXTUREACCESS_TARGET,
+                                           m_windowSize.x, m_windowSize.y));
+        if (m_backdrop) {
+            SDL_SetTextureBlendMode(m_backdrop.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(m_backdrop.get(), SDL_ScaleModeNearest);
+        }
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(&m_renderer);
+    if (!m_backdrop || SDL_SetRenderTarget(&m_renderer, m_backdrop.get()) != 0) {
+        m_backdropCount = 0;
+        m_usesBackdrop = false;
+        SDL_SetRenderTarget(&m_renderer, target);
+        return;
+    }
+    SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&m_renderer);
+    // Only the backmost quads: those in front of them are drawn over the copy.
+    const std::size_t front = m_quads.size() - m_backdropCount;
+    SubmitQuads(Rect{{0, 0}, m_windowSize}, 0, front);
+    SDL_SetRenderTarget(&m_renderer, target);
 }
 
 std::vector<Rect> Renderer::ChangedAreas() const {
@@ -202,13 +268,14 @@ void Renderer::SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit) {
     quad.uv = region.uv;
 }
 
-void Renderer::SubmitQuads(const Rect& area) {
+void Renderer::SubmitQuads(const Rect& area, std::size_t behind, std::size_t inFront) {
     int switches = 0;
-    for (auto quad = m_quads.rbegin(); quad != m_quads.rend();) {
+    const auto end = m_quads.rend() - static_cast<std::ptrdiff_t>(inFront);
+    for (auto quad = m_quads.rbegin() + static_cast<std::ptrdiff_t>(behind); quad < end;) {
         SDL_Texture* texture = quad->texture;
         const bool isOpaque = quad->isOpaque;
         m_vertices.clear();
-        for (; quad != m_quads.rend() && quad->texture == texture && quad->isOpaque == isOpaque; ++quad) {
+        for (; quad != end && quad->texture == texture && quad->isOpaque == isOpaque; ++quad) {
             if (!quad->Bounds().Intersection(area).IsEmpty())
                 quad->Triangulate(m_vertices);
         }
@@ -217,7 +284,7 @@ void Renderer::SubmitQuads(const Rect& area) {
             SDL_RenderGeometry(&m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
                                nullptr, 0);
         }
-        if (quad != m_quads.rend() && quad->texture != texture)
+        if (quad != end && quad->texture != texture)
             ++switches;
     }
     m_textureSwitches = std::max(m_textureSwitches, switches);

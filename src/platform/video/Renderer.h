@@ -33,7 +33,11 @@ private:
     std::vector<Rect> ChangedAreas() const;
     void SetPicture(Quad& quad, const DrawCommand& command);
     void SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit);
-    void SubmitQuads(const Rect& area);
+    /// Keeps the backdrop in step with the quads at the back, once they are collected.
+    void FollowBackdrop(bool hasChanged);
+    void DrawBackdrop();
+    /// Those in front of the `behind` backmost and behind the `inFront` frontmost.
+    void SubmitQuads(const Rect& area, std::size_t behind = 0, std::size_t inFront = 0);
 
     SDL_Renderer& m_renderer;
     TextureCache m_cache;
@@ -48,6 +52,20 @@ private:
     std::uint64_t m_shownGeneration = 0;
     std::vector<SDL_Vertex> m_vertices;
     int m_textureSwitches = 0;
+
+    /// The backmost quads that stood still while those in front of them moved, drawn once over black.
+    /// An area that changed is then started from a copy of it, rather than drawing every layer again:
+    /// without a GPU, a sparkle over a room or confetti over a dimmed board costs little.
+    Texture m_backdrop;
+    glm::ivec2 m_backdropSize{};
+    /// How many quads, from the back, it holds; none when it is out of date.
+    std::size_t m_backdropCount = 0;
+    /// Whether it is to be drawn before the areas of the frame prepared last, and whether they start from it.
+    bool m_isBackdropDue = false;
+    bool m_usesBackdrop = false;
+    /// The fewest quads that stood still at the back in the frames that changed since the count started.
+    std::size_t m_stillCount = 0;
+    int m_stillFrames = 0;
 };
 
 }  // namespace hearthside
