@@ -65,14 +65,7 @@ void SdlGraphics::Present(const DrawList& frame, bool isWindowDamaged) {
         return;
     }
     if (m_subBufferCopy) {
-        if (!std::exchange(m_isBackBufferCurrent, true))
-            changed = {screen};
-        m_renderer->Submit(changed);
-        SDL_RenderFlush(context);
-        for (const Rect& area : changed)
-            m_drawnPixels += AreaOf(area);
-        for (const Rect& area : isWindowDamaged ? std::vector{screen} : changed)
-            m_subBufferCopy->Show(area, frame.windowSize.y);
+        ShowInPlace(frame.windowSize, std::move(changed), isWindowDamaged);
         return;
     }
     if (isWindowDamaged && !m_isCanvasCurrent)
@@ -97,6 +90,36 @@ void SdlGraphics::Present(const DrawList& frame, bool isWindowDamaged) {
             m_drawnPixels += AreaOf(area);
     }
     SDL_RenderPresent(context);
+}
+
+void SdlGraphics::ShowInPlace(glm::ivec2 windowSize, std::vector<Rect> changed, bool isWindowDamaged) {
+    SDL_Renderer* context = m_context.get();
+    const Rect screen{{0, 0}, windowSize};
+    // The back buffer takes the window's new size at the first drawing after a swap. Before that, it
+    // holds the frame shown last, so a swap shows nothing new.
+    if (m_backBufferSize && *m_backBufferSize != windowSize) {
+        SDL_RenderPresent(context);
+        m_backBufferSize.reset();
+    }
+    if (!m_backBufferSize)
+        m_isBackBufferCurrent = false;
+    if (!std::exchange(m_isBackBufferCurrent, true))
+        changed = {screen};
+    m_renderer->Submit(changed);
+    SDL_RenderFlush(context);
+    for (const Rect& area : changed)
+        m_drawnPixels += AreaOf(area);
+    if (!m_backBufferSize && m_subBufferCopy->HasSize(windowSize))
+        m_backBufferSize = windowSize;
+    if (m_backBufferSize) {
+        for (const Rect& area : isWindowDamaged ? std::vector{screen} : changed)
+            m_subBufferCopy->Show(area, windowSize);
+        return;
+    }
+    // The window changed size again since the buffer took it, and says so in an event to come. A
+    // swap shows the buffer, whatever its size.
+    SDL_RenderPresent(context);
+    m_isBackBufferCurrent = false;
 }
 
 bool SdlGraphics::HasCanvas(glm::ivec2 size) {
