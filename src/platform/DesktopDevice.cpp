@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Files.h"
+#include "platform/QuietTerminal.h"
 #include "platform/Sdl.h"
 
 namespace hearthside {
@@ -93,6 +94,12 @@ Reachability DesktopDevice::Network() {
             return Reachability::LocalNetwork;
     }
     return Reachability::None;
+}
+
+void DesktopDevice::ShowRefusal(const std::string& title, const std::string& text) {
+    // Without a display this fails, and the standard error stream has already said it all.
+    const QuietTerminal quiet;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 }  // namespace hearthside
