@@ -24,7 +24,7 @@ struct VirtualDevice : Device {
     std::string Region() override { return region; }
     std::string UniqueId() override { return "playtest-device"; }
     Reachability Network() override { return network; }
-    void ShowRefusal(const std::string&, const std::string& text) override { refusals.push_back(text); }
+    void ShowRefusal(const std::string& text, const std::string&) override { refusals.push_back(text); }
 };
 
 struct SilentSpeakers : Speakers {

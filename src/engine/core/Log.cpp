@@ -76,10 +76,14 @@ void Journal::Write(LogLevel level, std::string_view line) {
         text.insert(0, fmt::format("warning: lines of the log are missing here ({})\n", m_linesLeftOut));
     if (m_endsMidLine)
         text.insert(0, "\n");
-    if (Append(text))
+    if (Append(text)) {
         m_linesLeftOut = 0;
-    else
-        ++m_linesLeftOut;
+        return;
+    }
+    ++m_linesLeftOut;
+    // What the player may lose must be said somewhere.
+    if (level == LogLevel::Error)
+        fmt::print(stderr, "{}", text);
 }
 
 void Journal::AddProblem(std::string problem) {

@@ -13,7 +13,8 @@ enum class LogLevel { Information, Warning, Error };
 
 /// The running application's log file, and its list of problems. The file is capped: when it is
 /// full it becomes the one older copy, and a new one starts. A line that can't be written, or that would
-/// take the room kept for the player's records, is left out; the file is opened again for the next.
+/// take the room kept for the player's records, is left out, but for an error, which then goes to the
+/// standard error stream; the file is opened again for the next line.
 class Journal {
 public:
     /// Takes the lines of `Log` and `ReportProblem` for as long as it lives.
