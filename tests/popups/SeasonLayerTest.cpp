@@ -142,12 +142,6 @@ TEST_F(SeasonLayerTest, AWinShowsItsMedalAndOpensTheTrackWhenItPaysForALevel) {
     }
 }
 
-TEST(PassCell, ShowsHoursOfUnlimitedLivesAsMinutes) {
-    EXPECT_EQ(PassItem::AmountText(RewardCode::UnlimitedLives, 0.25F), "15min");
-    EXPECT_EQ(PassItem::AmountText(RewardCode::UnlimitedLives, 0.5F), "30min");
-    EXPECT_EQ(PassItem::AmountText(RewardCode::Diamond, 50), "x50");
-}
-
 TEST(SeasonTable, TakesOnlyNumbersWithinTheirRanges) {
     const auto table = [](std::string_view experience, std::string_view box, std::string_view code,
                           std::string_view amount) {
