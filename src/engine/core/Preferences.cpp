@@ -6,6 +6,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/records/Json.h"
 
 namespace hearthside {
 
@@ -18,15 +19,15 @@ Preferences::Preferences(std::filesystem::path file) : m_file(std::move(file)) {
     }
     if (!*text)
         return;
-    const auto stored = nlohmann::json::parse(**text, nullptr, false);
+    const auto stored = Json::parse(**text, nullptr, false);
     if (!stored.is_object()) {
         LogError("{} makes no sense; starting without preferences, and keeping it aside", m_file.string());
         m_isDamaged = true;
         return;
     }
     for (const auto& [key, value] : stored.items()) {
-        if (value.is_number_integer())
-            m_values[key] = value.get<int>();
+        if (const std::optional<int> number = ReadInteger<int>(value))
+            m_values[key] = *number;
         else if (value.is_string())
             m_values[key] = value.get<std::string>();
     }
