@@ -21,6 +21,8 @@ public:
     void Present(const DrawList& frame, bool isWindowDamaged = false);
     /// In the last frame presented or captured.
     int TextureSwitches() const { return m_renderer ? m_renderer->TextureSwitches() : 0; }
+    /// Whether a frame that looks as the last is worth presenting all the same, being sharper.
+    bool CanSharpen() const { return m_renderer && m_renderer->CanSharpen(); }
 
     Result<std::string> Capture(const DrawList& frame) override;
     float AlphaAt(const Picture& picture, Vec2 point) override { return m_masks.At(picture, point); }
