@@ -13,7 +13,9 @@ set(CPACK_PACKAGE_DESCRIPTION "Win levels by matching pieces, and furnish one ro
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What is opened while the game runs, which no scan of the program finds.
+# What is opened while the game runs, which no scan of the program finds; the libraries that it links
+# against are added when the package is made.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ca-certificates, fonts-noto-cjk, fonts-quicksand, libegl1, libgl1")
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/PackageDepends.cmake INPUT cmake/PackageDepends.cmake.in)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/PackageDepends.cmake)
 include(CPack)

@@ -57,6 +57,15 @@ void ControlSlides::Slide(Move move) {
     }
 }
 
+void ControlSlides::Fade(bool isShown, double seconds) {
+    m_fade.Cancel();
+    Tween fades;
+    for (const Ref<Node>& control : {m_btn_Home, m_btn_SetHome, m_btn_Play, m_rightBar, m_leftBar, m_mainBar,
+                                     m_btn_Setting, m_topBtnBar})
+        fades.Insert(0, FadeGroupTo(control, isShown ? 1 : 0, seconds));
+    m_fade = Play(std::move(fades));
+}
+
 void ControlSlides::SlideMain(bool isIn, double seconds, float homeButtonsY) {
     // Without this, a slow slide would outlast a quick one that was meant to undo it.
     m_mainSlide.Cancel();

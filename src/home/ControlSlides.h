@@ -22,6 +22,9 @@ public:
     static void Describe(Schema& schema);
 
     void Slide(Move move);
+    /// Fades the controls of the main screen out, or back in, where they are: what a story dialog
+    /// plays over.
+    void Fade(bool isShown, double seconds);
     /// Shrinks the controls at the sides and the bottom for a wide screen.
     void FitWide();
 
@@ -42,6 +45,7 @@ private:
     Ref<Node> m_btn_cutScreen;
     Ref<Node> m_progressBar;
     TaskHandle m_mainSlide;
+    TaskHandle m_fade;
 };
 
 }  // namespace hearthside

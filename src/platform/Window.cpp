@@ -69,7 +69,11 @@ void Window::DeliverKey(const SDL_KeyboardEvent& key) {
 
 void Window::DeliverChange(Uint8 change) {
     switch (change) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: m_application.GetStage().SetWindowSize(SizeInPixels()); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        m_application.GetStage().SetWindowSize(SizeInPixels());
+        // Even when it ends where it was, the window may have shown another size in between.
+        m_isDamaged = true;
+        break;
     case SDL_WINDOWEVENT_EXPOSED: m_isDamaged = true; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED: m_application.SetForeground(true); break;

@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/core/Strings.h"
 #include "engine/scene/Template.h"
 #include "framework/config/DialogConfig.h"
 #include "framework/config/GuideConfig.h"
@@ -77,6 +78,34 @@ std::vector<std::string> FaultsOfTranslation(const LanguageMgr::Table& english,
     return faults;
 }
 
+using Names = std::set<std::string, std::less<>>;
+
+/// What the code looks up a node by: `Find("bg/close")`, `FindBelow("Text")`, `Get<Text>("bear/Text")`.
+bool IsChildLookup(const std::string& lead) {
+    static const std::regex kLookup(R"((\bFind|\bFindBelow|\bGet<[\w:]+>)\($)");
+    return std::regex_search(lead, kLookup);
+}
+
+/// The paths that the code looks up and that name a node which neither a template nor the code itself
+/// makes (`AddChild("txt")`, `name = "GoodJob"`). Each name of a path must exist; where is left to play.
+std::vector<std::string> UnknownChildLookups(const std::vector<Literal>& literals, Names names) {
+    static const std::regex kNaming(R"((\bAddChild\(|\bname = )$)");
+    for (const auto& [text, lead, where] : literals) {
+        if (std::regex_search(lead, kNaming))
+            names.insert(text);
+    }
+    std::vector<std::string> unknown;
+    for (const auto& [text, lead, where] : literals) {
+        if (!IsChildLookup(lead))
+            continue;
+        for (const std::string_view name : Split(text, "/")) {
+            if (!names.contains(name))
+                unknown.push_back(fmt::format("{}: no template has a node named \"{}\"", where, name));
+        }
+    }
+    return unknown;
+}
+
 /// The language keys that the story, the tutorials and the rooms look up.
 std::vector<std::string> KeysThatTheStoryTutorialsAndRoomsAskFor(Resources& resources) {
     std::vector<std::string> keys;
@@ -130,6 +159,8 @@ protected:
             if (!loaded)
                 continue;
             loaded->Check();
+            for (const std::string_view name : loaded->NodeNames())
+                nodeNames.emplace(name);
             for (const Template::Mention& mention : loaded->Mentions()) {
                 if (mention.kind == TextKey::kMentionKind && !english.contains(mention.value))
                     ADD_FAILURE() << mention.where << ": missing text " << mention.value;
@@ -138,9 +169,11 @@ protected:
     }
 
     const LanguageMgr::Table english = LanguageMgr::ReadTable(LanguageMgr::kTablePaths[0]).value();
+    /// Of every template, scene and room checked.
+    Names nodeNames;
 };
 
-TEST_F(Content, EveryTemplateSceneAndRoomLoadsAndBinds) {
+TEST_F(Content, EveryTemplateSceneAndRoomLoadsAndBindsAndHasTheNodesThatTheCodeLooksUp) {
     Resources& resources = App().GetResources();
     CheckTemplates(resources.Common());
     CheckTemplates(resources.Scenes());
@@ -153,6 +186,8 @@ TEST_F(Content, EveryTemplateSceneAndRoomLoadsAndBinds) {
         ASSERT_TRUE(bundle) << entry.path();
         CheckTemplates(*bundle);
     }
+    for (const std::string& fault : UnknownChildLookups(LiteralsInTheCode(), nodeNames))
+        ADD_FAILURE() << fault;
 }
 
 TEST_F(Content, EveryResourceSoundAndTextThatTheCodeNamesExists) {
@@ -207,6 +242,22 @@ TEST(ContentCheck, FindsWhatATranslationLacksOrChanges) {
                                               {"ok", "OK"},
                                               {"play", "Spielen"}}),
                 testing::IsEmpty());
+}
+
+TEST(ContentCheck, FindsALookupOfANodeThatNothingMakes) {
+    const std::vector<Literal> code{
+        {"lock", "    SetActive(panel->Find(", "a.cpp:1"},
+        {"juduBg", "    SetActive(panel->Find(", "a.cpp:2"},
+        {"bear/Text", "    GetNode().Get<Text>(", "a.cpp:3"},
+        {"GoodJob", "    goodJob->name = ", "a.cpp:4"},
+        {"GoodJob", "    Canvas().FindBelow(", "a.cpp:5"},
+        {"video_image", "    root.AddChild(", "a.cpp:6"},
+        {"bg/gone", "    Find(", "a.cpp:7"},
+        {"nowhere", "    Translate(", "a.cpp:8"},
+    };
+    EXPECT_THAT(UnknownChildLookups(code, {"lock", "bear", "Text", "bg"}),
+                testing::ElementsAre("a.cpp:2: no template has a node named \"juduBg\"",
+                                     "a.cpp:7: no template has a node named \"gone\""));
 }
 
 TEST_F(Content, EveryTextThatTheStoryTutorialsAndRoomsAskForIsInEnglish) {

@@ -73,11 +73,21 @@ TEST_F(HolidaySideBar, TheEventRunsInsideItsWindowAndAboveLevelTwenty) {
     }
 }
 
-TEST_F(HolidaySideBar, CoinsStopDroppingOnceThePlayerHoldsWhatTheRoomStillCosts) {
+TEST_F(HolidaySideBar, CoinsStopDroppingOnceThePlayerHoldsWhatTheRoomStillCostsOrItIsFinished) {
     SetClock(DateTime::Of(2023, 12, 1, 10));
-    for (const auto& [held, isDropping] : {std::pair{301, false}, std::pair{300, true}}) {
-        SCOPED_TRACE(held);
-        Prefs().Set("christ_Max_count", 300);
+    struct Case {
+        int stillToSpend;
+        int held;
+        bool isDropping;
+    };
+    for (const auto& [stillToSpend, held, isDropping] : {
+             Case{300, 301, false},
+             Case{300, 300, true},
+             // Every step bought, and every coin spent on them.
+             Case{0, 0, false},
+         }) {
+        SCOPED_TRACE(fmt::format("{} held of {}", held, stillToSpend));
+        Prefs().Set("christ_Max_count", stillToSpend);
         SetCoins(kHolidayRoom, held);
         EnterHome(25);
         EXPECT_EQ(Globals().OpenFestivalActive, isDropping);

@@ -135,6 +135,19 @@ TEST_F(RoomTest, ThumbnailsKeepTheirStylesWhenTheStepHasNoThumbnailPictures) {
     EXPECT_EQ(Record("Sofa").selectIndex, 2);
 }
 
+TEST_F(RoomTest, AConfirmedStyleSparklesForTwoSeconds) {
+    OpenHome(0, {"Sofa"});
+    Tap(Item("sofa"));
+    WaitFor("SelectPanel(Clone)/btn_OK");
+    Tap("SelectPanel(Clone)/btn_OK");
+    const auto isSparkling = [&] { return bool(NodeAt(kRoom).FindBelow("particles(Clone)")); };
+    EXPECT_TRUE(isSparkling());
+    Wait(1.9);
+    EXPECT_TRUE(isSparkling());
+    Wait(0.2);
+    EXPECT_FALSE(isSparkling());
+}
+
 TEST_F(RoomTest, AStyleBehindAVideoIsStoredOnceTheVideoIsWatched) {
     OpenHome(0, {"Curtains"});
     Tap(Item("curtains"));

@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 #include "framework/core/Global.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/save/SaveManager.h"
 #include "home/MainPanel.h"
 #include "home/bars/LeftBar.h"
@@ -117,16 +118,23 @@ TEST_F(SideBars, TheBadgeShowsTheTimeLeftAndEndsWithItOrWithAClockSetBack) {
         int length;
         std::int64_t ago;
         std::string label;
+        Language language = Language::English;
     };
-    for (const auto& [length, ago, label] : {
+    for (const auto& [length, ago, label, language] : {
              Case{3600, 0, "59:59"},
              Case{7200, 3598, "01h 00m"},
              Case{100000, 9999, "01d 01h"},
+             // In the player's own units.
+             Case{7200, 3598, "01時間 00分", Language::Japanese},
+             Case{100000, 9999, "01\u00a0T. 01\u00a0Std.", Language::German},
              Case{3600, 3700, ""},
              Case{3600, 3600, ""},
              Case{3600, -60, ""},
          }) {
         SCOPED_TRACE(ago);
+        LanguageMgr::Instance().LoadLanguage();
+        Single().languageId = static_cast<int>(language);
+        LanguageMgr::Instance().LoadLanguage();
         SaveOffer(PackId::Value, length, ago);
         ComeHome(50, false);
         Wait(0.1);

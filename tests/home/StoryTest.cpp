@@ -91,6 +91,24 @@ TEST_F(StoryTest, ThePlayGuideGivesTheButtonBackAndGoesWhenItIsTapped) {
     EXPECT_FALSE(IsShown("guide(Clone)/guideNode"));
 }
 
+TEST_F(StoryTest, TheHomeScreensControlsGoWhileADialogPlaysAndComeBackWhenItCloses) {
+    static constexpr std::string_view kControls[] = {"btn_Play", "btn_Home", "btn_SetHome", "mainBar",
+                                                     "leftBar",  "rightBar", "btn_Setting", "topBtnBar"};
+    const auto alphas = [this](float alpha) {
+        for (const std::string_view control : kControls)
+            EXPECT_FLOAT_EQ(NodeAt(fmt::format("MainPanel/{}", control)).alpha, alpha) << control;
+    };
+    Wallet().gameLevel = 12;
+    Single().storySection = 4;
+    LoadScene("Main");
+    WaitFor("Dialog(Clone)/skipObj");
+    Wait(0.3);
+    alphas(0);
+    Tap("Dialog(Clone)/skipObj");
+    Wait(0.3);
+    alphas(1);
+}
+
 TEST_F(StoryTest, APlayerWhoLeftDuringTheFirstDialogIsLedToTheSofaAgain) {
     LoadScene("Main");
     WaitFor("Dialog(Clone)/skipObj");

@@ -133,14 +133,22 @@ TEST_F(HolidayJourney, TheEventIsPlayedFromItsGuideToAFinishedRoom) {
     EXPECT_FALSE(IsShown("btn_Play/bear"));
     EXPECT_FALSE(IsShown("rightBar/btn_hallowVideo"));
 
-    // Back among the chapters, the finished room's coins no longer drop.
-    SaveManager::Instance().AddFestivalCoin(1, kHolidayRoom);
+    // Back among the chapters, and in the next run, the finished room drops nothing and offers nothing.
+    EXPECT_EQ(Coins(), 0);
     Tap("mainBar/btn_exitRoom");
     WaitUntil([&] { return !Globals().isFestivalRoom && AtHome(); });
-    LoadScene("Main");
-    WaitUntil([&] { return AtHome(); });
-    EXPECT_FALSE(Globals().OpenFestivalActive);
-    EXPECT_FALSE(IsShown("rightBar/btn_hallowVideo"));
+    for (const bool isNewRun : {false, true}) {
+        SCOPED_TRACE(isNewRun ? "the next run" : "this run");
+        if (isNewRun)
+            Restart();
+        LoadScene("Main");
+        WaitUntil([&] { return AtHome(); });
+        Wait(1);
+        EXPECT_FALSE(Globals().OpenFestivalActive);
+        EXPECT_FALSE(IsShown("btn_Play/bear"));
+        EXPECT_FALSE(IsShown("rightBar/btn_hallowVideo"));
+        EXPECT_FALSE(IsOpen("FestivalRoom/prefab2/libao2"));
+    }
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ protected:
         WaitForRevive();
     }
 
+    /// As it is once ten moves are left.
+    void ShowVideoTool() { App().GetStage().Canvas().Find("m_videoTool")->SetActive(true); }
+
     static constexpr int kPastTheStory = 99;
 };
 
@@ -73,10 +76,13 @@ TEST_F(LevelRoad, AWinTurnsTheMovesLeftIntoSpecialsPaysForThemAndGoesHome) {
     ASSERT_EQ(PlayToTheEnd(), "won");
     const int movesLeft = MovesLeft();
     ASSERT_GT(movesLeft, 0);
+    ShowVideoTool();
 
     WaitFor("m_skipPanel");
     WaitUntil([&] { return IsOpen("GoldReserve/ReserveTarget"); }, 60);
-    EXPECT_FALSE(CanTap("btn_Setting/setBtn"));
+    // Nothing of play shows through the shade of the screens that follow.
+    EXPECT_FALSE(IsShown("btn_Setting/setBtn"));
+    EXPECT_FALSE(IsShown("m_videoTool"));
     const int reserve = Prefs().GetInt("Reserve_total");
     EXPECT_GE(reserve, 20);
     EXPECT_LE(reserve, 25);
@@ -169,6 +175,7 @@ TEST_F(LevelRoad, ALossOffersEachReviveThenTheLoseScreenWhoseRetryStartsAgain) {
 
     // The pack comes once an attempt: giving up now loses the level.
     EXPECT_EQ(Wallet().energy, 5);
+    ShowVideoTool();
     Tap("FuhuoLayer(Clone)/bg/close");
     // 0.8 s to the frame, of which the tap took one.
     RunFrames(46);
@@ -178,6 +185,8 @@ TEST_F(LevelRoad, ALossOffersEachReviveThenTheLoseScreenWhoseRetryStartsAgain) {
     EXPECT_FALSE(IsOpen("PackSell/FuhuoPack"));
     EXPECT_EQ(Wallet().energy, 4);
     EXPECT_EQ(App().timeScale, 1);
+    EXPECT_FALSE(IsShown("btn_Setting/setBtn"));
+    EXPECT_FALSE(IsShown("m_videoTool"));
 
     WaitFor("LoseLayer(Clone)/bg/play");
     Tap("LoseLayer(Clone)/bg/play");

@@ -224,6 +224,19 @@ TEST_F(TutorialStep, RefusesASwapOutsideItsCellsAndStaysOnScreen) {
     EXPECT_EQ(control.gameGuide->StepNum(), 1);
 }
 
+TEST_F(TutorialStep, WaitsUnseenUnderTheSettingsFanAndComesBackWhenItFolds) {
+    Enter(2);
+    Wait(1);
+    Node& overlay = NodeAt("guide(Clone)");
+    Tap("btn_Setting/setBtn");
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(overlay.alpha, 0);
+    Tap("btn_Setting/setBtn");
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(overlay.alpha, 1);
+    EXPECT_TRUE(IsShownText());
+}
+
 TEST_F(TutorialStep, ALearntToolIsNotTaughtAgain) {
     Single().gruide_tool_12 = true;
     Wallet().gameLevel = 12;

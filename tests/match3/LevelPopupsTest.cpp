@@ -1,5 +1,6 @@
 #include "framework/core/EventMgr.h"
 #include "framework/core/Global.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/level/LevelFile.h"
 #include "framework/save/SaveManager.h"
 #include "match3/screens/PropLayer.h"
@@ -53,6 +54,29 @@ TEST_F(LevelPopups, ANewBoosterIsPointedOutOnceAndFromThenOnChosenAtOnce) {
     Show("Prefabs/StartLayer");
     EXPECT_TRUE(Globals().bringBoosts[0]);
     EXPECT_TRUE(CanTap("play"));
+}
+
+TEST_F(LevelPopups, EachNewBoosterIsPointedOutInThePlayersLanguage) {
+    struct Case {
+        int level;
+        Language language;
+        std::string_view lesson;
+    };
+    for (const auto& [level, language, lesson] : {
+             Case{18, Language::Japanese, "ロケット2個を持って\nレベルを始めよう。"},
+             Case{22, Language::German, "Starte das Level mit einem Regenbogen."},
+         }) {
+        SCOPED_TRACE(level);
+        // After the first run's choice of the system's language.
+        LanguageMgr::Instance().LoadLanguage();
+        Single().languageId = static_cast<int>(language);
+        LanguageMgr::Instance().LoadLanguage();
+        Reach(level);
+        Show("Prefabs/StartLayer");
+        EXPECT_THAT(Texts(), Contains(lesson));
+        EXPECT_THAT(Texts(), testing::Not(Contains(testing::HasSubstr("Begin the level"))));
+        CloseAll();
+    }
 }
 
 TEST_F(LevelPopups, LeavingTheStartPopupForAnotherForgetsTheChosenBoosters) {

@@ -225,7 +225,9 @@ TEST_F(Tools, TheMeterIsLockedUpToLevelSevenAndEveryToolUpToTwelve) {
         WriteLevel(number);
         LoadScene("game");
         WaitUntil([] { return static_cast<bool>(boardsight::Control()); });
+        // The padlock stands in the meter's place.
         EXPECT_EQ(IsShown("m_targetBg/lock"), isLocked);
+        EXPECT_EQ(IsShown("m_targetBg/energy"), !isLocked);
         for (int tool = 0; tool < 4; ++tool)
             EXPECT_FALSE(IsShown(fmt::format("tool{}/icon", tool)));
     }

@@ -80,6 +80,34 @@ TEST_F(DailyTest, ThirtyOneDaysRunTheCycleFourTimesRoundAndTheBarOnce) {
     EXPECT_EQ(Wallet().diamond, diamonds + 3 * 100 + 310);
 }
 
+TEST_F(DailyTest, TheDaysReadInOrderAndTheirAmountsSitBelowTheirIcons) {
+    OpenCalendar(70);
+    const auto onScreen = [this](const Node& node) { return node.ToWorld() * node.Area(); };
+    std::vector<Rect> cards;
+    for (int day = 1; day <= 8; ++day)
+        cards.push_back(onScreen(NodeAt(fmt::format("days/day{}", day))));
+    // Each of the first seven is right of the one before on its row, or starts a lower row.
+    for (int day = 2; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        const Rect& before = cards[day - 2];
+        const Rect& card = cards[day - 1];
+        const bool sameRow = card.max.y > before.min.y && card.min.y < before.max.y;
+        EXPECT_TRUE(sameRow ? card.min.x >= before.max.x : card.max.y <= before.min.y);
+    }
+    // The eighth closes every row.
+    for (int day = 1; day <= 7; ++day)
+        EXPECT_GE(cards[7].min.x, cards[day - 1].max.x) << day;
+
+    for (int day = 1; day <= 8; ++day) {
+        SCOPED_TRACE(day);
+        const Node& item = NodeAt(fmt::format("days/day{}/reward/item", day));
+        const Rect icon = onScreen(*item.Find("icon"));
+        const Rect amount = onScreen(*item.Find("Text"));
+        EXPECT_LE(amount.max.y, icon.min.y + 0.01F);
+    }
+    CloseCalendar();
+}
+
 TEST_F(DailyTest, AnUnknownDayOffersNothing) {
     OpenCalendar(0);
     EXPECT_FALSE(CanTap("play"));

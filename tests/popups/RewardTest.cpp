@@ -1,7 +1,10 @@
 #include "framework/core/EventMgr.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/save/SaveManager.h"
 #include "popups/reward/GiftReward.h"
 #include "popups/reward/RewardLayer.h"
+#include "popups/reward/Rewards.h"
+#include "popups/season/PassItem.h"
 #include "support/GameTest.h"
 
 namespace hearthside {
@@ -43,6 +46,50 @@ TEST_F(Reward, IsGrantedAtOnceAndAnnouncedAfterTheActionWhenTappedAway) {
     Wait(0.5);
     EXPECT_THAT(order, ElementsAre("action", "7 entries"));
     EXPECT_FALSE(IsOpen("Prefabs/RewardLayer"));
+}
+
+TEST_F(Reward, AmountsAreWrittenShortAndLengthsOfTimeInThePlayersUnits) {
+    struct Case {
+        Language language;
+        std::string_view rewardRow;
+        std::string_view passCell;
+    };
+    const auto row = [] {
+        std::vector<std::string> texts;
+        for (const auto& [code, amount] :
+             std::initializer_list<std::pair<RewardCode, float>>{{UnlimitedLives, 1.0F / 6},
+                                                                 {UnlimitedLives, 0.5F},
+                                                                 {UnlimitedLives, 2},
+                                                                 {Diamond, 100},
+                                                                 {Hammer, 1}})
+            texts.push_back(RewardAmountText(code, amount));
+        return fmt::format("{}", fmt::join(texts, " "));
+    };
+    const auto pass = [] {
+        // The season pass writes every length in minutes.
+        return fmt::format("{} {} {}", PassItem::AmountText(UnlimitedLives, 0.25F),
+                           PassItem::AmountText(UnlimitedLives, 2), PassItem::AmountText(Diamond, 50));
+    };
+    for (const auto& [language, rewardRow, passCell] : {
+             Case{Language::English, "10min 30min 2h x100 x1", "15min 120min x50"},
+             Case{Language::Japanese, "10分 30分 2時間 x100 x1", "15分 120分 x50"},
+             Case{Language::French, "10\u00a0min 30\u00a0min 2\u00a0h x100 x1",
+                  "15\u00a0min 120\u00a0min x50"},
+         }) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Single().languageId = static_cast<int>(language);
+        LanguageMgr::Instance().LoadLanguage();
+        EXPECT_EQ(row(), rewardRow);
+        EXPECT_EQ(pass(), passCell);
+    }
+
+    // Templates write theirs in minutes, and follow a change of language.
+    Open("Prefabs/UpdateReward");
+    Wait(1);
+    EXPECT_EQ(TextOf("reward/text"), "30\u00a0min");
+    Single().languageId = static_cast<int>(Language::Korean);
+    LanguageMgr::Instance().LoadLanguage();
+    EXPECT_EQ(TextOf("reward/text"), "30분");
 }
 
 TEST(RewardLayout, RowsAreCentred) {

@@ -141,11 +141,5 @@ TEST_F(SeasonLayerTest, AWinShowsItsMedalAndOpensTheTrackWhenItPaysForALevel) {
     }
 }
 
-TEST(PassCell, ShowsHoursOfUnlimitedLivesAsMinutes) {
-    EXPECT_EQ(PassItem::AmountText(RewardCode::UnlimitedLives, 0.25F), "15min");
-    EXPECT_EQ(PassItem::AmountText(RewardCode::UnlimitedLives, 0.5F), "30min");
-    EXPECT_EQ(PassItem::AmountText(RewardCode::Diamond, 50), "x50");
-}
-
 }  // namespace
 }  // namespace hearthside

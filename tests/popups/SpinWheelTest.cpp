@@ -15,14 +15,6 @@ TEST(SpinWheelDraw, TheFirstSectorWhoseRunningSumReachesTheDrawWins) {
         EXPECT_EQ(SummerTime::SectorOf(draw), sector) << draw;
 }
 
-TEST(SpinWheelDraw, AmountsAreWrittenShort) {
-    EXPECT_EQ(SpinReward::AmountText(RewardCode::UnlimitedLives, 1.0F / 6), "10min");
-    EXPECT_EQ(SpinReward::AmountText(RewardCode::UnlimitedLives, 2.0F / 6), "20min");
-    EXPECT_EQ(SpinReward::AmountText(RewardCode::UnlimitedLives, 2), "2h");
-    EXPECT_EQ(SpinReward::AmountText(RewardCode::Diamond, 100), "x100");
-    EXPECT_EQ(SpinReward::AmountText(RewardCode::BringBomb, 1), "x1");
-}
-
 class SpinWheelTest : public GameTest {
 protected:
     Ref<SummerTime> OpenWheel(int coins) {

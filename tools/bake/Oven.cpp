@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "bake/Expression.h"
+#include "engine/resources/StoredName.h"
 
 namespace bake {
 
@@ -84,7 +85,7 @@ void Oven::MakeOrders() {
 
 void Oven::Place(const fs::path& name, const fs::path& file) {
     const std::scoped_lock lock(m_mutex);
-    if (!m_placed.try_emplace(name.lexically_normal(), file).second)
+    if (!m_placed.try_emplace(hearthside::StoredName(name.lexically_normal().generic_string()), file).second)
         throw SourceError(fmt::format("two sources make {}", name.string()));
 }
 

@@ -34,7 +34,7 @@ public:
     /// Makes, on all cores, the ordered files that the cache lacks.
     void MakeOrders();
 
-    /// Says that the output holds `file` under `name`.
+    /// Says that the output holds `file` under `name`, stored as the game looks for it (StoredName).
     void Place(const fs::path& name, const fs::path& file);
     /// Makes the output folder hold exactly the placed files.
     void Deliver();

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <physfs.h>
 
+#include "engine/resources/StoredName.h"
+
 namespace hearthside {
 namespace {
 
@@ -45,7 +47,12 @@ Archive::~Archive() {
 }
 
 std::string Archive::MountedPath(std::string_view path) const {
-    return fmt::format("{}/{}", m_mountPoint, path);
+    // A file that was put there by hand may bear the name that the game asks for.
+    std::string stored = fmt::format("{}/{}", m_mountPoint, StoredName(path));
+    if (std::string given = fmt::format("{}/{}", m_mountPoint, path);
+        given != stored && !PHYSFS_exists(stored.c_str()) && PHYSFS_exists(given.c_str()))
+        return given;
+    return stored;
 }
 
 std::optional<std::string> Archive::Read(std::string_view path) const {
@@ -69,7 +76,8 @@ std::vector<std::string> Archive::List(std::string_view folder) const {
                                                         PHYSFS_freeList);
     std::vector<std::string> paths;
     for (char** name = names.get(); name && *name; ++name) {
-        const std::string path = folder.empty() ? *name : fmt::format("{}/{}", folder, *name);
+        const std::string entry = ResourceName(*name);
+        const std::string path = folder.empty() ? entry : fmt::format("{}/{}", folder, entry);
         if (TypeOf(MountedPath(path)) == PHYSFS_FILETYPE_DIRECTORY)
             std::ranges::move(List(path), std::back_inserter(paths));
         else

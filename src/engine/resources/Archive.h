@@ -8,7 +8,8 @@
 
 namespace hearthside {
 
-/// A folder or a zip file, read by relative paths that cannot leave it. Any thread may read.
+/// A folder or a zip file, read by relative paths that cannot leave it. Any thread may read. A path is
+/// looked for under its stored name, and then as it is.
 class Archive {
 public:
     /// Null when it is missing or damaged.

@@ -294,4 +294,11 @@ void Template::Check() const {
     Build(root);
 }
 
+std::vector<std::string_view> Template::NodeNames() const {
+    std::vector<std::string_view> names;
+    for (const NodePlan& plan : m_nodes)
+        names.push_back(plan.parent < 0 ? std::string_view(m_instanceName) : std::string_view(plan.name));
+    return names;
+}
+
 }  // namespace hearthside

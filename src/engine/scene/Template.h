@@ -28,6 +28,8 @@ public:
     void Check() const;
 
     const std::vector<Mention>& Mentions() const { return m_mentions; }
+    /// The names of its nodes, in the order of the file; the root's is the template's own.
+    std::vector<std::string_view> NodeNames() const;
     const std::vector<Sprite>& Sprites() const { return m_sprites; }
 
 private:

@@ -55,14 +55,21 @@ std::string TextOr(std::string_view key, std::string_view fallback) {
 }
 
 std::string Translate(std::string_view key, std::string_view argument) {
-    constexpr std::string_view kSlot = "{0}";
+    return Translate(key, std::initializer_list<std::string_view>{argument});
+}
+
+std::string Translate(std::string_view key, std::initializer_list<std::string_view> arguments) {
     std::optional<std::string> text = LanguageMgr::Instance().GetStringByKey(key);
     if (!text) {
         ReportProblem("missing text \"{}\"", key);
         return std::string(key);
     }
-    for (auto at = text->find(kSlot); at != std::string::npos; at = text->find(kSlot, at + argument.size()))
-        text->replace(at, kSlot.size(), argument);
+    int index = 0;
+    for (const std::string_view argument : arguments) {
+        const std::string slot = fmt::format("{{{}}}", index++);
+        for (auto at = text->find(slot); at != std::string::npos; at = text->find(slot, at + argument.size()))
+            text->replace(at, slot.size(), argument);
+    }
     return *text;
 }
 

@@ -34,5 +34,7 @@ std::string TextOr(std::string_view key, std::string_view fallback);
 
 /// The text of a key that must exist, with each "{0}" in it replaced by `argument`.
 std::string Translate(std::string_view key, std::string_view argument = {});
+/// The same with "{0}", "{1}"... replaced by the arguments in turn.
+std::string Translate(std::string_view key, std::initializer_list<std::string_view> arguments);
 
 }  // namespace hearthside

@@ -91,10 +91,11 @@ void LeftBar::InitFestivalBtn() {
             labels.front()->SetText(daysLeft);
     }
 
-    // The cap is on the running event's room, whichever holiday room is on screen.
+    // The cap is on the running event's room, whichever holiday room is on screen. A room with nothing
+    // left to buy takes no more coins, though it holds none.
     const RoomData* running = SaveManager::Instance().FindFestivalRoom(kHolidayRoom);
-    const bool hasRoomForCoins =
-        Prefs().GetInt("christ_Max_count", kHolidayRoomPrice) >= (running ? running->festivalGold : 0);
+    const int stillToSpend = Prefs().GetInt("christ_Max_count", kHolidayRoomPrice);
+    const bool hasRoomForCoins = stillToSpend > 0 && stillToSpend >= (running ? running->festivalGold : 0);
     SetFestivalActive(hasRoomForCoins);
     if (hasRoomForCoins && !std::exchange(Globals().firstEnterMain, true))
         Play(Sequence(Wait(kFirstVisitDelay), Call([this] { FirstVisit(); })));

@@ -4,6 +4,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Schema.h"
+#include "framework/language/TimeText.h"
 #include "framework/save/SaveManager.h"
 #include "framework/sound/AudioManager.h"
 
@@ -19,9 +20,9 @@ std::string RemainingText(std::int64_t seconds) {
     constexpr std::int64_t kHour = 3600;
     constexpr std::int64_t kDay = 86400;
     if (seconds > kDay)
-        return fmt::format("{:02}d {:02}h", seconds / kDay, seconds % kDay / kHour);
+        return DaysHoursText(seconds / kDay, seconds % kDay / kHour);
     if (seconds > kHour)
-        return fmt::format("{:02}h {:02}m", seconds / kHour, seconds % kHour / 60);
+        return HoursMinutesText(seconds / kHour, seconds % kHour / 60);
     return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 

@@ -22,6 +22,8 @@ constexpr double kFade = 0.2;
 constexpr double kCardScroll = 0.5;
 /// How much smaller the cards one place or more away from the middle are.
 constexpr float kSideCardShrink = 0.2F;
+/// From the panel's edge to the rooms' window when it spans the panel: the frame and a margin.
+constexpr float kPanelBorder = 40;
 
 /// The tips' keys in the language tables.
 constexpr std::string_view kFinishRoomTip = "finish_room_tip";
@@ -78,6 +80,7 @@ bool HomePanel::GetRoomId(int room) {
 void HomePanel::OnCreate() {
     config = GameConfig::Instance().GetLevelConfig();
     m_roomsX = houseScroll->GetNode().anchoredPosition.x;
+    m_roomsWidth = houseScroll->GetNode().Size().x;
     selectLevel = Progress().selectLevel;
     selectRoom = Progress().selectRoom;
     holidayLevelData = LoadConfig<LevelData>("FestivalRoom/FestivalDataConfig");
@@ -138,6 +141,9 @@ void HomePanel::MakeCards(int count) {
     houseCount = count;
     Node& content = obj_houseItem->GetNode().Parent();
     if (const Ref<LayoutGroup> layout = content.Get<LayoutGroup>()) {
+        // Room at each end for the first and the last card to come to the middle of the window.
+        layout->padding.left = layout->padding.right =
+            std::max(0.0F, (houseScroll->GetNode().Size().x - layout->cellSize.x) / 2);
         const float width = (layout->cellSize.x + layout->spacing.x) * static_cast<float>(count) +
                             layout->padding.left + layout->padding.right;
         content.SetSize({width, content.Size().y});
@@ -252,9 +258,11 @@ void HomePanel::UpdateLevel() {
 }
 
 void HomePanel::CentreRooms(bool isCentred) {
-    // Without the chapter list beside them, the rooms take the middle of the panel.
+    // Without the chapter list beside them, the rooms take the whole width of the panel.
     for (Node* node : {&houseScroll->GetNode(), &btn_Enter->GetNode()})
         node->anchoredPosition.x = isCentred ? 0 : m_roomsX;
+    Node& window = houseScroll->GetNode();
+    window.SetSize({isCentred ? m_bg->GetNode().Size().x - 2 * kPanelBorder : m_roomsWidth, window.Size().y});
 }
 
 void HomePanel::ShowDesignPage() {

@@ -78,6 +78,7 @@ private:
     bool isHolidayPage = false;
     /// Where the carousel and the enter button stand beside the chapter list.
     float m_roomsX = 0;
+    float m_roomsWidth = 0;
 };
 
 }  // namespace hearthside

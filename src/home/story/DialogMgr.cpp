@@ -62,6 +62,18 @@ void DialogMgr::OnStart() {
     Utils::FitWide({m_narratorObj, m_leftObj, m_rightObj, m_showImage});
     m_topObj->scale.y = m_bottomObj->scale.y = 0;
     ScaleBars(Utils::WideFactor());
+    m_homeControls = GetNode().Parent().Get<ControlSlides>();
+    ShowHomeControls(false);
+}
+
+void DialogMgr::OnDestroy() {
+    ShowHomeControls(true);
+}
+
+void DialogMgr::ShowHomeControls(bool isShown) {
+    const Ref<ControlSlides> controls = isShown ? std::exchange(m_homeControls, nullptr) : m_homeControls;
+    if (controls && !controls->GetNode().IsDoomed())
+        controls->Fade(isShown, kFadeSeconds);
 }
 
 void DialogMgr::Advance() {
@@ -193,6 +205,7 @@ void DialogMgr::Close() {
     m_canTouch = false;
     ShowOnly(nullptr);
     ScaleBars(0);
+    ShowHomeControls(true);
     ShowBackground({});
     // A picture that is on its way out would lead on to the next line.
     StopTweens(m_showImage);

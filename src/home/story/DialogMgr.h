@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "framework/config/DialogConfig.h"
+#include "home/ControlSlides.h"
 
 namespace hearthside {
 
@@ -22,6 +23,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     void NextStep();
@@ -38,6 +40,9 @@ private:
     void PaintContent();
     void FinishPainting();
 
+    /// What the home screen shows around the room goes while the story plays: the bars would cut it.
+    void ShowHomeControls(bool isShown);
+
     void OnSkipClick();
     void Close();
     void OnGoDestroy();
@@ -51,6 +56,7 @@ private:
     Ref<Node> m_skipObj;
     Ref<Node> m_topObj;
     Ref<Node> m_bottomObj;
+    Ref<ControlSlides> m_homeControls;
 
     DialogConfig m_config;
     int m_dialogIndex = 0;

@@ -225,11 +225,8 @@ void GameFinish::OnSkipPanelClick() {
     if (const Ref<Node> prompt = skipNode)
         gameControl.Play(ScaleTo(prompt, Vec2{1, 0.2F}, 0.2).Then([prompt] { prompt->Destroy(); }));
     HideBoard(0.3);
-    gameControl.FindTurnEndNodes();
     if (gameControl.m_skipPanel)
         gameControl.m_skipPanel->SetActive(false);
-    if (gameControl.settingObj)
-        gameControl.settingObj->SetActive(false);
     gameControl.After(0.7 + 0.3, [this] { ShowReserveTarget(); });
 }
 
@@ -246,6 +243,13 @@ void GameFinish::HideBoard(double delay) {
     }
     if (control.m_actionRoot)
         control.m_actionRoot->SetActive(false);
+    // The buttons that belong to play go with the board, so that none shows through the shade of the
+    // screen that follows.
+    control.FindTurnEndNodes();
+    for (const Ref<Node>& button : {control.settingObj, control.m_videoTool}) {
+        if (button)
+            button->SetActive(false);
+    }
     if (control.m_targetBg)
         control.Play(SlideXTo(control.m_targetBg, kPanelAwayX, 0.5).Delayed(delay));
     if (control.m_toolBg)

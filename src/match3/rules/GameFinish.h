@@ -88,7 +88,7 @@ private:
     void ShowReserveTarget();
     void ShowWinLayer();
     void ShowReviveLayer();
-    /// Fades the board and slides its panels away before a result screen.
+    /// Fades the board and slides its panels away before a result screen; the buttons of play go at once.
     void HideBoard(double delay);
     void ReviveSpecials(int revivesBefore);
     /// The level is lost with no revive, on a board where no move can be made.

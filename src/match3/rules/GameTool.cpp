@@ -58,13 +58,11 @@ void GameTool::InitTool() {
         }
         ShowCount(i);
     }
-    // The energy meter is locked up to level 7.
+    // The energy meter is locked up to level 7: a padlock stands in its place.
     constexpr int kLastLevelWithoutMeter = 7;
     if (gameLevel <= kLastLevelWithoutMeter && gameControl.m_targetBg) {
-        for (const auto& [name, isShown] : {std::pair{"lock", true}, {"juduBg", false}}) {
-            if (const Ref<Node> node = gameControl.m_targetBg->Find(name))
-                node->SetActive(isShown);
-        }
+        SetActive(gameControl.m_targetBg->Find("lock"), true);
+        SetActive(gameControl.m_targetBg->Find("energy"), false);
     }
 }
 

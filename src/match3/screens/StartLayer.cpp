@@ -20,16 +20,10 @@ constexpr Vec2 kLoneGoalPosition{0, 125};
 constexpr Vec2 kLonePlayPosition{0, -228};
 constexpr Vec2 kLessonPosition{0, 200};
 
-struct BoosterLesson {
-    bool SingleData::*wasShown;
-    std::string_view text;
-};
-
-constexpr std::array<BoosterLesson, kBoosterCount> kLessons{{
-    {&SingleData::gruide_start_14, "Begin the level with 2 bombs for free."},
-    {&SingleData::gruide_start_18, "Begin the level with 2 rockets."},
-    {&SingleData::gruide_start_22, "Begin the level with a Rainbow."},
-}};
+/// Whether the lesson of a booster's first level was shown, by booster slot. Its text is the key
+/// "guide start" followed by that level.
+constexpr std::array<bool SingleData::*, kBoosterCount> kLessonShown{
+    &SingleData::gruide_start_14, &SingleData::gruide_start_18, &SingleData::gruide_start_22};
 
 }  // namespace
 
@@ -97,7 +91,7 @@ void StartLayer::ShowDifficulty(Difficulty difficulty) {
 
 void StartLayer::OfferNewBooster(int index) {
     m_row->LabelAsFree(index);
-    if (std::exchange(Single().*kLessons[index].wasShown, true))
+    if (std::exchange(Single().*kLessonShown[index], true))
         m_row->OnToolClick(index);
     else
         After(0.5, [this, index] { GuideTip(index); });
@@ -105,7 +99,7 @@ void StartLayer::OfferNewBooster(int index) {
 
 void StartLayer::GuideTip(int index) {
     const Ref<Guide> guide = Guide::Open(this);
-    guide->SetTxt(std::string(kLessons[index].text));
+    guide->SetTxt(Translate(fmt::format("guide start{}", kToolSlots[index].unlockLevel)));
     guide->Show(false, kLessonPosition, true);
 
     const Ref<Node> button = m_row->ButtonOf(index);

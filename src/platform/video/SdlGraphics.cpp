@@ -60,11 +60,7 @@ void SdlGraphics::Present(const DrawList& frame, bool isWindowDamaged) {
         return;
     }
     if (m_subBufferCopy) {
-        if (!std::exchange(m_isBackBufferCurrent, true))
-            changed = screen;
-        m_renderer->Submit(changed);
-        SDL_RenderFlush(context);
-        m_subBufferCopy->Show(isWindowDamaged ? screen : changed, frame.windowSize.y);
+        ShowInPlace(frame.windowSize, changed, isWindowDamaged);
         return;
     }
     if (isWindowDamaged && !m_isCanvasCurrent)
@@ -82,6 +78,33 @@ void SdlGraphics::Present(const DrawList& frame, bool isWindowDamaged) {
         SDL_RenderCopy(context, m_canvas.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(context);
+}
+
+void SdlGraphics::ShowInPlace(glm::ivec2 windowSize, Rect changed, bool isWindowDamaged) {
+    SDL_Renderer* context = m_context.get();
+    const Rect screen{{0, 0}, windowSize};
+    // The back buffer takes the window's new size at the first drawing after a swap. Before that, it
+    // holds the frame shown last, so a swap shows nothing new.
+    if (m_backBufferSize && *m_backBufferSize != windowSize) {
+        SDL_RenderPresent(context);
+        m_backBufferSize.reset();
+    }
+    if (!m_backBufferSize)
+        m_isBackBufferCurrent = false;
+    if (!std::exchange(m_isBackBufferCurrent, true))
+        changed = screen;
+    m_renderer->Submit(changed);
+    SDL_RenderFlush(context);
+    if (!m_backBufferSize && m_subBufferCopy->HasSize(windowSize))
+        m_backBufferSize = windowSize;
+    if (m_backBufferSize) {
+        m_subBufferCopy->Show(isWindowDamaged ? screen : changed, windowSize);
+        return;
+    }
+    // The window changed size again since the buffer took it, and says so in an event to come. A
+    // swap shows the buffer, whatever its size.
+    SDL_RenderPresent(context);
+    m_isBackBufferCurrent = false;
 }
 
 bool SdlGraphics::HasCanvas(glm::ivec2 size) {

@@ -30,6 +30,9 @@ public:
 
 private:
     Result<> Start(const std::string& title, glm::ivec2 size);
+    /// Shows the frame prepared last by copying from the back buffer, which is never swapped but when
+    /// the window changes size.
+    void ShowInPlace(glm::ivec2 windowSize, Rect changed, bool isWindowDamaged);
     /// Whether the copy of the window is there, at this size.
     bool HasCanvas(glm::ivec2 size);
 
@@ -43,6 +46,8 @@ private:
     /// Where it is there, the back buffer always holds the frame shown last, once one was drawn.
     std::optional<SubBufferCopy> m_subBufferCopy;
     bool m_isBackBufferCurrent = false;
+    /// As measured since the last swap.
+    std::optional<glm::ivec2> m_backBufferSize;
     /// Elsewhere, a copy of the window.
     Texture m_canvas;
     glm::ivec2 m_canvasSize{};

@@ -1,9 +1,12 @@
 #include "platform/video/SubBufferCopy.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 namespace hearthside {
 namespace {
@@ -44,7 +47,10 @@ std::optional<SubBufferCopy> SubBufferCopy::OfCurrentContext() {
     const auto queryContext = Find<QueryContext>("glXQueryContext");
     const auto queryExtensions = Find<QueryExtensions>("glXQueryExtensionsString");
     const auto copy = Find<Copy>("glXCopySubBufferMESA");
-    if (!getDisplay || !getDrawable || !getContext || !queryContext || !queryExtensions || !copy)
+    const auto readPixels = Find<ReadPixels>("glReadPixels");
+    const auto pixelStore = Find<PixelStore>("glPixelStorei");
+    if (!getDisplay || !getDrawable || !getContext || !queryContext || !queryExtensions || !copy ||
+        !readPixels || !pixelStore)
         return std::nullopt;
     void* display = getDisplay();
     void* context = getContext();
@@ -55,16 +61,40 @@ std::optional<SubBufferCopy> SubBufferCopy::OfCurrentContext() {
     const char* extensions = queryExtensions(display, screen);
     if (!extensions || !IsNamed(extensions, kExtension))
         return std::nullopt;
-    return SubBufferCopy(display, drawable, copy);
+    return SubBufferCopy(display, drawable, copy, readPixels, pixelStore);
 }
 
-void SubBufferCopy::Show(const Rect& area, int height) const {
-    const int left = static_cast<int>(std::floor(area.min.x));
-    const int top = static_cast<int>(std::floor(area.min.y));
-    const int right = static_cast<int>(std::ceil(area.max.x));
-    const int bottom = static_cast<int>(std::ceil(area.max.y));
+bool SubBufferCopy::HasSize(glm::ivec2 size) const {
+    // The driver reads nothing of what lies outside the buffer. So of the four pixels around the top
+    // right corner of a buffer of that size, it must read the one inside alone, which a read over
+    // either of two fillings tells apart from one that kept the filling. SDL leaves its packing behind.
+    m_pixelStore(GL_PACK_ALIGNMENT, 4);
+    m_pixelStore(GL_PACK_ROW_LENGTH, 2);
+    m_pixelStore(GL_PACK_SKIP_PIXELS, 0);
+    m_pixelStore(GL_PACK_SKIP_ROWS, 0);
+    constexpr std::array<std::uint32_t, 2> kFillings{0x00000000, 0xffffffff};
+    std::array<bool, 4> isRead{};
+    for (const std::uint32_t filling : kFillings) {
+        std::array<std::uint32_t, 4> pixels;
+        pixels.fill(filling);
+        m_readPixels(size.x - 1, size.y - 1, 2, 2, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            isRead[i] = isRead[i] || pixels[i] != filling;
+    }
+    // From the bottom left: the corner, the pixel right of it, and the two above.
+    return isRead == std::array{true, false, false, false};
+}
+
+void SubBufferCopy::Show(const Rect& area, glm::ivec2 size) const {
+    const Rect inside = area.Intersection(Rect{{0, 0}, Vec2(size)});
+    if (inside.IsEmpty())
+        return;
+    const int left = static_cast<int>(std::floor(inside.min.x));
+    const int top = static_cast<int>(std::floor(inside.min.y));
+    const int right = static_cast<int>(std::ceil(inside.max.x));
+    const int bottom = static_cast<int>(std::ceil(inside.max.y));
     // The extension counts from the bottom left.
-    m_copy(m_display, m_drawable, left, height - bottom, right - left, bottom - top);
+    m_copy(m_display, m_drawable, left, size.y - bottom, right - left, bottom - top);
 }
 
 }  // namespace hearthside

@@ -1,5 +1,6 @@
 #include "popups/reward/Rewards.h"
 
+#include "framework/language/TimeText.h"
 #include "framework/save/SaveManager.h"
 #include "services/analytics/TalloSdk.h"
 
@@ -56,7 +57,7 @@ std::string RewardIconPath(RewardCode code) {
 std::string RewardAmountText(RewardCode code, float amount) {
     if (code != RewardCode::UnlimitedLives)
         return fmt::format("x{}", amount);
-    return amount < 1 ? fmt::format("{}min", amount * 60) : fmt::format("{}h", amount);
+    return DurationText(amount);
 }
 
 }  // namespace hearthside

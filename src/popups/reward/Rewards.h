@@ -15,7 +15,7 @@ void ApplyReward(RewardCode code, float amount);
 /// The resource path of a reward's picture.
 std::string RewardIconPath(RewardCode code);
 
-/// "x50"; for unlimited lives "30min" or "2h".
+/// "x50"; for unlimited lives, a length of time in the player's language ("30min" or "2h" in English).
 std::string RewardAmountText(RewardCode code, float amount);
 
 }  // namespace hearthside

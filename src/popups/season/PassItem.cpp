@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Schema.h"
+#include "framework/language/TimeText.h"
 #include "framework/save/SaveManager.h"
 #include "framework/sound/AudioManager.h"
 #include "popups/reward/RewardLayer.h"
@@ -31,7 +32,7 @@ void PassItem::Describe(Schema& schema) {
 
 std::string PassItem::AmountText(RewardCode code, float amount) {
     if (code == RewardCode::UnlimitedLives)
-        return fmt::format("{}min", std::lround(amount * 60));
+        return MinutesText(std::lround(amount * 60));
     return fmt::format("x{}", std::lround(amount));
 }
 

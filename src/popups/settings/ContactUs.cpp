@@ -26,7 +26,8 @@ void ForgetPlayer() {
     LanguageMgr::Instance().LoadLanguage();
 }
 
-/// Asks before it deletes the player's progress, here and in the cloud. The preferences stay.
+/// Asks before it deletes the player's progress, here and in the cloud. The preferences and the chosen
+/// language stay.
 class ContactUs : public Popup {
 public:
     static void Describe(Schema& schema) {
@@ -44,7 +45,10 @@ private:
         PlayButtonSound();
         if (std::exchange(m_isClick, true))
             return;
+        // The player who chose a language keeps it: the new game is in a language they read.
+        const int language = Single().languageId;
         SaveManager::Instance().ResetGameData();
+        Single().languageId = language;
         ForgetPlayer();
         CloudSdk::UpdateUserData();
         GoToScene("Start");

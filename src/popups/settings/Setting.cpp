@@ -2,6 +2,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Schema.h"
 #include "engine/widgets/Button.h"
+#include "framework/overlays/Guide.h"
 #include "framework/sound/AudioManager.h"
 
 namespace hearthside {
@@ -9,6 +10,7 @@ namespace {
 
 constexpr double kDelayBetweenButtons = 0.1;
 constexpr double kTransitionSeconds = 0.45;
+constexpr double kFadeSeconds = 0.2;
 
 /// A scene's gear, from which the music, sound and quit buttons fan out.
 class Setting : public Component {
@@ -95,10 +97,30 @@ private:
         if (m_isGaming) {
             m_restingIndex = GetNode().SiblingIndex();
             GetNode().BringToFront();
+            HideTutorial();
+        }
+    }
+
+    /// A tutorial's lit cells would shine through the fan's shade, so the tutorial waits unseen beneath it.
+    void HideTutorial() {
+        for (const Ref<Guide>& tutorial : Canvas().GetAll<Guide>()) {
+            Node& overlay = tutorial->GetNode();
+            if (overlay.IsShown() && overlay.alpha > 0) {
+                m_hiddenTutorials.push_back(overlay);
+                Play(FadeGroupTo(overlay, 0, kFadeSeconds));
+            }
+        }
+    }
+
+    void ShowTutorial() {
+        for (const Ref<Node>& overlay : std::exchange(m_hiddenTutorials, {})) {
+            if (overlay)
+                Play(FadeGroupTo(overlay, 1, kFadeSeconds));
         }
     }
 
     void FoldUp() {
+        ShowTutorial();
         double delay = 0;
         for (auto button = m_fan.rbegin(); button != m_fan.rend(); ++button) {
             StopTweens(*button);
@@ -123,6 +145,7 @@ private:
     /// In a level, the open fan comes to the front, and then goes back to its place among its siblings.
     bool m_isGaming = false;
     int m_restingIndex = 0;
+    std::vector<Ref<Node>> m_hiddenTutorials;
 
     bool m_isShow = false;
     /// The fan is moving, or the scene is about to change.

@@ -8,6 +8,7 @@
 #include "framework/save/SaveManager.h"
 #include "framework/sound/AudioManager.h"
 #include "framework/ui/Utils.h"
+#include "popups/reward/Rewards.h"
 #include "services/analytics/TalloSdk.h"
 
 namespace hearthside {
@@ -17,7 +18,6 @@ constexpr double kActionDelay = 1.5;
 constexpr double kCloseAfterVideo = 1.2;
 constexpr double kBurstSeconds = 1;
 constexpr float kSecondsPerHour = 3600;
-constexpr float kMinutesPerHour = 60;
 
 const Registration<SpinReward> kRegistration("SpinReward");
 
@@ -30,14 +30,6 @@ void SpinReward::Describe(Schema& schema) {
     schema.Field("rewardSps", &SpinReward::m_rewardSps);
 }
 
-std::string SpinReward::AmountText(RewardCode type, float num) {
-    if (type != RewardCode::UnlimitedLives)
-        return fmt::format("x{}", num);
-    if (num < 1)
-        return fmt::format("{}min", std::round(num * kMinutesPerHour));
-    return fmt::format("{}h", num);
-}
-
 void SpinReward::InitReward(RewardCode type, float num, Callback action) {
     m_type = type;
     m_num = num;
@@ -48,7 +40,7 @@ void SpinReward::InitReward(RewardCode type, float num, Callback action) {
     const auto index = static_cast<std::size_t>(type) - 1;
     if (index < m_rewardSps.size())
         m_reward->Get<Image>("icon")->SetSpriteAtOwnSize(m_rewardSps[index]);
-    m_reward->Get<Text>("Text")->SetText(AmountText(type, num));
+    m_reward->Get<Text>("Text")->SetText(RewardAmountText(type, num));
     SaveData(type, num);
 }
 
@@ -104,7 +96,7 @@ void SpinReward::VideoSuccess() {
     SaveData(m_type, m_num);
     m_isClick = true;
     AddToDict(m_type, m_num);
-    m_reward->Get<Text>("Text")->SetText(AmountText(m_type, 2 * m_num));
+    m_reward->Get<Text>("Text")->SetText(RewardAmountText(m_type, 2 * m_num));
     Burst();
     PlaySound("ui_gift_showup");
     SetActive(m_claimBtn, false);

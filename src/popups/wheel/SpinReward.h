@@ -18,8 +18,6 @@ public:
     /// Shows and grants one prize. `action` runs 1.5 s after the popup has gone.
     void InitReward(RewardCode type, float num, Callback action);
     static void SaveData(RewardCode type, float num);
-    /// "10min", "2h" or "x100".
-    static std::string AmountText(RewardCode type, float num);
 
     /// Runs at once, without the pause of other screens' grants.
     void onCompleteCallBack() override;

@@ -28,7 +28,7 @@ void InterstitialAdInstance::LoadAd(CacheRun run) {
 }
 
 void InterstitialAdInstance::OnLoaded(CacheRun run) {
-    DebugMgr::LogWarning(About("插屏广告加载成功！"));
+    DebugMgr::Log(About("插屏广告加载成功！"));
     ReportLoad(true, run);
     Single().cache_interval_inter = Now();
 }

@@ -48,7 +48,7 @@ void RewardAdInstance::OnLoaded(CacheRun run) {
         HighUnitBackOff& backOff = HighUnitBackOff::Instance();
         backOff.highLoadCount = backOff.highLoseCount = 0;
     }
-    DebugMgr::LogWarning(About("激励视频加载成功！"));
+    DebugMgr::Log(About("激励视频加载成功！"));
     ReportLoad(true, run);
     Single().cache_interval_reward = Now();
 }
