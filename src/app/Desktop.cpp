@@ -69,7 +69,8 @@ void Desktop::Loop(Game& game, Window& window) {
         const Clock::duration elapsed = std::min(now - std::exchange(lastFrame, now), kLongestFrame);
         game.RunFrame(std::chrono::duration<double>(elapsed).count());
         App().Draw(frame);
-        if (const bool isDamaged = window.TakeDamage(); isDamaged || frame != shown) {
+        if (const bool isDamaged = window.TakeDamage();
+            isDamaged || frame != shown || m_graphics.CanSharpen()) {
             m_graphics.Present(frame, isDamaged);
             std::swap(frame, shown);
             if (std::exchange(isFirstFrame, false))

@@ -151,6 +151,17 @@ std::vector<std::string> KeysThatTheStoryTutorialsAndRoomsAskFor(Resources& reso
     return keys;
 }
 
+/// A PNG file's width and height, from its header.
+glm::ivec2 PngSize(const std::string& png) {
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4 && i < png.size(); ++i)
+            value = value << 8 | static_cast<unsigned char>(png[i]);
+        return static_cast<int>(value);
+    };
+    return {number(16), number(20)};
+}
+
 /// Screens that the code opens by path and that are not yet drawn. Each is taken off once it exists,
 /// which the check below enforces, so the list only shrinks.
 const std::set<std::string> kNotYetMade = {};
@@ -262,6 +273,29 @@ TEST(ContentCheck, FindsALookupOfANodeThatNothingMakes) {
     EXPECT_THAT(UnknownChildLookups(code, {"lock", "bear", "Text", "bg"}),
                 testing::ElementsAre("a.cpp:2: no template has a node named \"juduBg\"",
                                      "a.cpp:7: no template has a node named \"gone\""));
+}
+
+TEST_F(Content, EveryPictureOfTheResourcesAndOfEveryRoomHasATwinOfTwiceItsPixels) {
+    const auto check = [](Bundle& bundle, const std::string& where) {
+        const std::vector<Sprite> pictures = bundle.SpritesUnder("");
+        EXPECT_FALSE(pictures.empty()) << where;
+        for (const Sprite& picture : pictures) {
+            const glm::ivec2 size = PngSize(picture->readFile());
+            EXPECT_GT(size.x * size.y, 0) << where << ": " << picture->path;
+            EXPECT_EQ(PngSize(picture->readDenseFile()), 2 * size) << where << ": " << picture->path;
+        }
+    };
+    Resources& resources = App().GetResources();
+    check(resources.Common(), "Resources");
+    const fs::path rooms = kProject / "content/rooms";
+    for (const auto& entry : fs::recursive_directory_iterator(rooms)) {
+        const fs::path room = entry.path().lexically_relative(rooms).parent_path();
+        if (entry.path().extension() == ".svg" && !room.string().starts_with('_')) {
+            const auto bundle = resources.OpenBundle("/" + room.generic_string());
+            ASSERT_TRUE(bundle) << room;
+            check(*bundle, room.generic_string());
+        }
+    }
 }
 
 TEST_F(Content, EveryTextThatTheStoryTutorialsAndRoomsAskForIsInEnglish) {
