@@ -14,11 +14,18 @@ namespace {
 constexpr float kGlyphStep = 1.5F;
 constexpr float kMaxGlyphStretch = 1.2F;
 constexpr float kMaxGlyphEm = 320;
+/// A glyph drawn this much larger or smaller than its pixels is not at its own size.
+constexpr float kMostGlyphMisfit = 0.002F;
 /// Beyond this many texels to a pixel, filtering skips some and a picture sparkles.
 constexpr float kMaxTexelsPerPixel = 2.2F;
 /// How many changing frames the quads at the back must stand still for before they are drawn once
 /// into the backdrop. It is drawn at most this often.
 constexpr int kBackdropFrames = 10;
+/// The pictures' own files have 1.5 pixels a canvas unit, their dense twins twice as many. The twins are
+/// drawn once the window would stretch the files noticeably, and until it shrinks well below that, so
+/// that a window resized about the boundary does not load them again and again.
+constexpr float kDenseFrom = 1.6F;
+constexpr float kPlainFrom = 1.5F;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -55,7 +62,10 @@ SDL_Rect PixelsOf(const Rect& area) {
 }  // namespace
 
 void Renderer::Draw(const DrawList& frame) {
+    // A capture is seen once: it can't wait for pictures to come in at the window's density.
+    m_isStill = true;
     m_isCovered = CollectVisibleQuads(frame);
+    m_isStill = false;
     m_usesBackdrop = false;
     m_isBackdropDue = false;
     const Rect screen{{0, 0}, frame.windowSize};
@@ -63,6 +73,7 @@ void Renderer::Draw(const DrawList& frame) {
 }
 
 std::vector<Rect> Renderer::PrepareToShow(const DrawList& frame) {
+    m_shownSharpened = m_cache.Sharpened();
     m_isCovered = CollectVisibleQuads(frame);
     std::vector<Rect> changed = ChangedAreas();
     FollowBackdrop(!changed.empty());
@@ -201,6 +212,10 @@ std::vector<Rect> Renderer::ChangedAreas() const {
 }
 
 bool Renderer::CollectVisibleQuads(const DrawList& frame) {
+    if (frame.pixelsPerUnit >= kDenseFrom)
+        m_cache.SetDensity(2);
+    else if (frame.pixelsPerUnit <= kPlainFrom)
+        m_cache.SetDensity(1);
     const Rect screen{{0, 0}, frame.windowSize};
     m_windowSize = frame.windowSize;
     m_quads.clear();
@@ -233,7 +248,7 @@ bool Renderer::CollectVisibleQuads(const DrawList& frame) {
 }
 
 void Renderer::SetPicture(Quad& quad, const DrawCommand& command) {
-    const auto& [levels, isOpaque] = m_cache.PictureOf(command.picture);
+    const auto& [levels, isOpaque] = m_cache.PictureOf(command.picture, m_isStill);
     const Vec2 pixels = glm::abs(quad.area.Size()) * ScaleOf(quad.toWindow);
     const auto isTooFine = [&](const TextureRegion& level) {
         const Vec2 texelsPerPixel = Vec2(level.size) / pixels;
@@ -253,12 +268,26 @@ void Renderer::SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit) {
     float density = std::min(pixelsPerUnit, kMaxGlyphEm / glyph.size);
     while (density * kMaxGlyphStretch < std::max(scale.x, scale.y) && glyph.size * density < kMaxGlyphEm)
         density *= kGlyphStep;
-    const int outline = glyph.outline > 0 ? std::max(1, static_cast<int>(glyph.outline * density + 0.5F)) : 0;
-    const auto& [region, offset] = m_cache.GlyphOf(glyph.code, std::max(glyph.size * density, 1.0F), outline);
+    const auto outlineAt = [&](float pixels) {
+        return glyph.outline > 0 ? std::max(1, static_cast<int>(glyph.outline * pixels + 0.5F)) : 0;
+    };
+    // Text that rests at another scale than the window's, as on a wide screen, has glyphs of its own size.
+    const TextureCache::CachedGlyph* cached = nullptr;
+    const float drawn = std::max(scale.x, scale.y);
+    if (std::abs(drawn - density) > density * kMostGlyphMisfit && glyph.size * drawn <= kMaxGlyphEm &&
+        glyph.size * drawn >= 1) {
+        cached = m_isStill ? &m_cache.GlyphOf(glyph.code, glyph.size * drawn, outlineAt(drawn))
+                           : m_cache.SettledGlyphOf(glyph.code, glyph.size * drawn, outlineAt(drawn));
+        if (cached)
+            density = drawn;
+    }
+    if (!cached)
+        cached = &m_cache.GlyphOf(glyph.code, std::max(glyph.size * density, 1.0F), outlineAt(density));
+    const auto& [region, offset] = *cached;
 
     // Text at its own size is sharpest with its texels on the pixels.
     Vec2 pen = quad.toWindow * quad.area.min;
-    if (quad.IsUpright() && glm::distance(scale, Vec2(density)) < density * 0.002F)
+    if (quad.IsUpright() && glm::distance(scale, Vec2(density)) < density * kMostGlyphMisfit)
         pen = glm::round(pen);
     quad.toWindow.columns[2] = pen;
     const Vec2 topLeft = Vec2(offset.x, -offset.y) / density;

@@ -25,6 +25,11 @@ public:
     void Preload(const Sprite& picture) { m_cache.Preload(picture); }
     /// In the last frame drawn.
     int TextureSwitches() const { return m_textureSwitches; }
+    /// Whether the last frame shown would look sharper if it were drawn again: pictures came in at the
+    /// window's density, or text has come to rest at a size of its own.
+    bool CanSharpen() const {
+        return m_cache.Sharpened() != m_shownSharpened || m_cache.HasUnsettledGlyphs();
+    }
 
 private:
     /// Fills `m_quads` from front to back, down to the first that hides all behind it; true if one does.
@@ -50,6 +55,9 @@ private:
     bool m_isShownCovered = false;
     glm::ivec2 m_shownSize{};
     std::uint64_t m_shownGeneration = 0;
+    std::uint64_t m_shownSharpened = 0;
+    /// Whether the frame being collected is a capture.
+    bool m_isStill = false;
     std::vector<SDL_Vertex> m_vertices;
     int m_textureSwitches = 0;
 

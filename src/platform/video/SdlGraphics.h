@@ -23,6 +23,8 @@ public:
     int TextureSwitches() const { return m_renderer ? m_renderer->TextureSwitches() : 0; }
     /// Drawn again for the last frame presented.
     double DrawnPixels() const { return m_drawnPixels; }
+    /// Whether a frame that looks as the last is worth presenting all the same, being sharper.
+    bool CanSharpen() const { return m_renderer && m_renderer->CanSharpen(); }
 
     Result<std::string> Capture(const DrawList& frame) override;
     float AlphaAt(const Picture& picture, Vec2 point) override { return m_masks.At(picture, point); }
