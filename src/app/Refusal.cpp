@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/resources/StoredName.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/save/SaveFile.h"
 #include "framework/save/SaveManager.h"
@@ -27,7 +28,8 @@ Language PlayerLanguage(Device& device, const std::filesystem::path& dataFolder)
 std::optional<std::string> TextOf(const std::filesystem::path& contentFolder, Language language,
                                   std::string_view key) {
     const std::string_view table = LanguageMgr::kTablePaths[static_cast<std::size_t>(language)];
-    const Result<std::string> text = ReadFile(contentFolder / "Resources" / fmt::format("{}.json", table));
+    const Result<std::string> text =
+        ReadFile(contentFolder / "Resources" / StoredName(fmt::format("{}.json", table)));
     const auto root = nlohmann::json::parse(text ? *text : "", nullptr, false);
     if (!root.is_object() || root.empty() || !root.front().is_object())
         return std::nullopt;
@@ -41,20 +43,20 @@ std::optional<std::string> TextOf(const std::filesystem::path& contentFolder, La
 
 Failure Refusal::Show(Device& device, const std::filesystem::path& contentFolder,
                       const std::filesystem::path& dataFolder) const {
-    std::optional<std::string> sentence;
-    if (!key.empty()) {
-        sentence = TextOf(contentFolder, PlayerLanguage(device, dataFolder), key);
-        if (!sentence)
-            sentence = TextOf(contentFolder, Language::English, key);
-    }
-    std::string text = sentence.value_or(reason);
-    for (std::size_t number = 0; number < words.size(); ++number) {
-        const std::string slot = fmt::format("{{{}}}", number);
-        for (auto at = text.find(slot); at != std::string::npos;
-             at = text.find(slot, at + words[number].size()))
-            text.replace(at, slot.size(), words[number]);
-    }
-    device.ShowRefusal("Hearthside", text);
+    const auto sentence = [&](Language language) {
+        std::optional<std::string> text = key.empty() ? std::nullopt : TextOf(contentFolder, language, key);
+        if (!text && !key.empty())
+            text = TextOf(contentFolder, Language::English, key);
+        std::string filled = text.value_or(reason);
+        for (std::size_t number = 0; number < words.size(); ++number) {
+            const std::string slot = fmt::format("{{{}}}", number);
+            for (auto at = filled.find(slot); at != std::string::npos;
+                 at = filled.find(slot, at + words[number].size()))
+                filled.replace(at, slot.size(), words[number]);
+        }
+        return filled;
+    };
+    device.ShowRefusal(sentence(PlayerLanguage(device, dataFolder)), sentence(Language::English));
     return {reason};
 }
 

@@ -107,7 +107,7 @@ TEST_F(RefusalTest, AReadErrorOnTheFirstOpenStopsTheStartAndLeavesEveryByte) {
         const auto [reason, boxes] = StartAnother(GetOptions());
         EXPECT_EQ(reason, file.string() + ": Input/output error");
         EXPECT_THAT(boxes, ElementsAre(HasSubstr(fmt::format(
-                               "can't read {}: Input/output error. It has stopped", file.string()))));
+                               "can't read {}: Input/output error.\nIt has stopped", file.string()))));
         // Only the log has a line more, which says the same.
         auto after = Contents(DataFolder());
         EXPECT_THAT(after["hearthside.log"], HasSubstr("error: " + reason));
