@@ -10,7 +10,8 @@ file(GLOB bake_sources CONFIGURE_DEPENDS tools/bake/*.cpp)
 add_executable(bake ${bake_sources})
 target_include_directories(bake PRIVATE tools src)
 target_compile_options(bake PRIVATE -O2 -g0)
-target_link_libraries(bake PRIVATE fmt::fmt nlohmann_json::nlohmann_json pugixml::pugixml Threads::Threads)
+target_link_libraries(bake PRIVATE fmt::fmt nlohmann_json::nlohmann_json pugixml::pugixml PkgConfig::rsvg
+                                   Threads::Threads)
 
 # The list is a dependency too, so that removing a source bakes again.
 file(GLOB_RECURSE content_sources CONFIGURE_DEPENDS content/*)

@@ -11,6 +11,7 @@
 #include "framework/config/LoadConfig.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/language/LoadText.h"
+#include "match3/screens/ToolSlots.h"
 #include "support/GameTest.h"
 
 namespace hearthside {
@@ -127,6 +128,9 @@ std::vector<std::string> KeysThatTheStoryTutorialsAndRoomsAskFor(Resources& reso
                 keys.push_back(fmt::format("guide level{}_{}", config.level, step.step));
         }
     }
+    // The level start popup's lesson on the level that brings a booster.
+    for (int slot = 0; slot < kBoosterCount; ++slot)
+        keys.push_back(fmt::format("guide start{}", kToolSlots.at(slot).unlockLevel));
     addRoomsOf(LoadConfig<LevelData>("FestivalRoom/FestivalDataConfig"));
     if (const auto bundle = resources.OpenBundle("/levelconfig")) {
         for (const LevelData& chapter : LoadConfig<LevelConfig>("LevelConfig", *bundle).levels)
@@ -145,6 +149,17 @@ std::vector<std::string> KeysThatTheStoryTutorialsAndRoomsAskFor(Resources& reso
             keys.push_back("step " + (*match)[1].str());
     }
     return keys;
+}
+
+/// A PNG file's width and height, from its header.
+glm::ivec2 PngSize(const std::string& png) {
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4 && i < png.size(); ++i)
+            value = value << 8 | static_cast<unsigned char>(png[i]);
+        return static_cast<int>(value);
+    };
+    return {number(16), number(20)};
 }
 
 /// Screens that the code opens by path and that are not yet drawn. Each is taken off once it exists,
@@ -260,10 +275,34 @@ TEST(ContentCheck, FindsALookupOfANodeThatNothingMakes) {
                                      "a.cpp:7: no template has a node named \"gone\""));
 }
 
+TEST_F(Content, EveryPictureOfTheResourcesAndOfEveryRoomHasATwinOfTwiceItsPixels) {
+    const auto check = [](Bundle& bundle, const std::string& where) {
+        const std::vector<Sprite> pictures = bundle.SpritesUnder("");
+        EXPECT_FALSE(pictures.empty()) << where;
+        for (const Sprite& picture : pictures) {
+            const glm::ivec2 size = PngSize(picture->readFile());
+            EXPECT_GT(size.x * size.y, 0) << where << ": " << picture->path;
+            EXPECT_EQ(PngSize(picture->readDenseFile()), 2 * size) << where << ": " << picture->path;
+        }
+    };
+    Resources& resources = App().GetResources();
+    check(resources.Common(), "Resources");
+    const fs::path rooms = kProject / "content/rooms";
+    for (const auto& entry : fs::recursive_directory_iterator(rooms)) {
+        const fs::path room = entry.path().lexically_relative(rooms).parent_path();
+        if (entry.path().extension() == ".svg" && !room.string().starts_with('_')) {
+            const auto bundle = resources.OpenBundle("/" + room.generic_string());
+            ASSERT_TRUE(bundle) << room;
+            check(*bundle, room.generic_string());
+        }
+    }
+}
+
 TEST_F(Content, EveryTextThatTheStoryTutorialsAndRoomsAskForIsInEnglish) {
     const std::vector<std::string> keys = KeysThatTheStoryTutorialsAndRoomsAskFor(App().GetResources());
     EXPECT_THAT(keys, testing::Contains("dialog1_1"));
     EXPECT_THAT(keys, testing::Contains("guide level1_1"));
+    EXPECT_THAT(keys, testing::Contains("guide start22"));
     EXPECT_THAT(keys, testing::Contains("room0_0"));
     EXPECT_THAT(keys, testing::Contains("step Sofa"));
     for (const std::string& key : keys)

@@ -1,4 +1,6 @@
+#include <cstring>
 #include <ranges>
+#include <thread>
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
@@ -18,16 +20,35 @@ class SdlGraphicsTest : public testing::Test {
 protected:
     /// A square picture with a left and a right half.
     Sprite MakePicture(int side, std::uint32_t left, std::uint32_t right) {
+        return std::make_shared<Picture>(
+            Picture{.id = ++m_lastId, .readFile = [this, png = Png(side, left, right)] {
+                        ++m_reads;
+                        return png;
+                    }});
+    }
+
+    /// The same, whose dense twin is all of one colour.
+    Sprite MakeTwins(int side, std::uint32_t colour, std::uint32_t twinColour) {
+        return std::make_shared<Picture>(
+            Picture{.id = ++m_lastId,
+                    .readFile = [png = Png(side, colour, colour)] { return png; },
+                    .readDenseFile =
+                        [this, png = Png(2 * side, twinColour, twinColour)] {
+                            ++m_denseReads;
+                            return png;
+                        }});
+    }
+
+    static std::string Png(int side, std::uint32_t left, std::uint32_t right) {
         const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, Bitmap::kFormat));
         const SDL_Rect leftHalf{0, 0, side / 2, side};
         SDL_FillRect(surface.get(), nullptr, right);
         SDL_FillRect(surface.get(), &leftHalf, left);
         std::string png(1 << 16, '\0');
-        IMG_SavePNG_RW(surface.get(), SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_TRUE);
-        return std::make_shared<Picture>(Picture{.id = ++m_lastId, .readFile = [this, png] {
-                                                     ++m_reads;
-                                                     return png;
-                                                 }});
+        const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
+        IMG_SavePNG_RW(surface.get(), stream.get(), SDL_FALSE);
+        png.resize(SDL_RWtell(stream.get()));
+        return png;
     }
 
     DrawCommand& Add(Sprite picture, Rect area = {{0, 0}, {kSide, kSide}}) {
@@ -43,6 +64,16 @@ protected:
         const Surface decoded(IMG_Load_RW(StreamOf(*png).get(), SDL_FALSE));
         m_shot.reset(SDL_ConvertSurfaceFormat(decoded.get(), Bitmap::kFormat, 0));
         m_frame.commands.clear();
+    }
+
+    /// Presents the frame in the window, and keeps its pixels as if it were a capture.
+    void Present(SDL_Window* window, bool keepsTheFrame = false) {
+        m_graphics.Present(m_frame);
+        m_shot.reset(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, Bitmap::kFormat));
+        SDL_RenderReadPixels(SDL_GetRenderer(window), nullptr, Bitmap::kFormat, m_shot->pixels,
+                             m_shot->pitch);
+        if (!keepsTheFrame)
+            m_frame.commands.clear();
     }
 
     /// From the top left.
@@ -68,6 +99,7 @@ protected:
     Surface m_shot;
     std::uint64_t m_lastId = 0;
     int m_reads = 0;
+    int m_denseReads = 0;
 };
 
 TEST_F(SdlGraphicsTest, SmallThingsShareOneTextureWithoutFringesOrBleeding) {
@@ -172,12 +204,26 @@ TEST_F(SdlGraphicsTest, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
     ASSERT_TRUE(window) << window.Reason();
     const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
+    const Sprite veil = MakePicture(4, 0x80404040, 0x80000000);
     const Sprite square = MakePicture(4, kOpaque | 0x00FF00, kOpaque | 0xFFFF00);
-    // The second frame is drawn whole aside, and the others only where the square was or is.
-    for (const float left : {10, 40, 60, 20}) {
+    const Sprite spark = MakePicture(4, 0xFFFFFFFF, 0xC0C0C0C0);
+    // The square jumps, then creeps over a still background and veil, and sparks come and go in front
+    // of it far away: the back is soon drawn once and copied, and each frame only where things move.
+    std::vector<float> lefts{10, 40, 60, 20};
+    for (int i = 0; i < 30; ++i)
+        lefts.push_back(20 + static_cast<float>(i) * 0.5F);
+    for (std::size_t frame = 0; frame < lefts.size(); ++frame) {
+        const float left = lefts[frame];
         Add(background);
+        Add(veil, {{0, 0}, {100, 50}});
         Add(square, {{left, 40}, {left + 20, 60}});
+        for (int i = 0; i < static_cast<int>(frame % 3); ++i) {
+            const float corner = 80 - static_cast<float>(i) * 8;
+            Add(spark, {{corner, 85}, {corner + 6, 91}});
+        }
         m_graphics.Present(m_frame);
+        if (frame >= 4)
+            EXPECT_LE(m_graphics.DrawnPixels(), kSide * kSide / 3) << "after " << left;
         Draw();
         std::vector<std::uint32_t> shown(kSide * kSide);
         SDL_RenderReadPixels(SDL_GetRenderer(*window), nullptr, Bitmap::kFormat, shown.data(),
@@ -185,6 +231,75 @@ TEST_F(SdlGraphicsTest, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
         for (int i = 0; i < kSide * kSide; ++i)
             ASSERT_EQ(shown[i] & ~kOpaque, Pixel(i % kSide, i / kSide)) << "at " << i << " after " << left;
     }
+}
+
+TEST_F(SdlGraphicsTest, AWindowOfTwiceThePixelsAUnitDrawsTheDenseTwinsAtTheSameSize) {
+    const Sprite picture = MakeTwins(4, kOpaque | kRed, kOpaque | kBlue);
+    for (const auto& [pixelsPerUnit, colour] :
+         {std::pair{1.0F, kRed}, {2.0F, kBlue}, {1.55F, kBlue}, {1.0F, kRed}}) {
+        m_frame.pixelsPerUnit = pixelsPerUnit;
+        Add(picture, {{20, 20}, {60, 60}});
+        Draw();
+        EXPECT_EQ(Pixel(40, 60), colour) << pixelsPerUnit;
+        EXPECT_EQ(Ink(), (Rect{{20, 40}, {60, 80}})) << pixelsPerUnit;
+    }
+    EXPECT_EQ(m_denseReads, 1);
+}
+
+TEST_F(SdlGraphicsTest, AWindowThatGrowsShowsItsPicturesUntilTheirTwinsAreInAndThenTheTwins) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
+    ASSERT_TRUE(window) << window.Reason();
+    const Sprite small = MakeTwins(4, kOpaque | kRed, kOpaque | kBlue);
+    const Sprite big = MakeTwins(600, kOpaque | kRed, kOpaque | kBlue);
+    Add(big, {{0, 0}, {50, 100}});
+    Add(small, {{50, 0}, {100, 100}});
+    Present(*window, true);
+    ASSERT_EQ(Pixel(25, 50), kRed);
+
+    m_frame.pixelsPerUnit = 2;
+    const auto start = std::chrono::steady_clock::now();
+    Present(*window, true);
+    while (m_graphics.CanSharpen() || (Pixel(25, 50) != kBlue || Pixel(75, 50) != kBlue)) {
+        for (const int x : {25, 75})
+            ASSERT_THAT(Pixel(x, 50), testing::AnyOf(kRed, kBlue)) << x;
+        ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Present(*window, true);
+    }
+    EXPECT_EQ(m_denseReads, 2);
+}
+
+TEST_F(SdlGraphicsTest, TextAtRestUnderAScaleHasGlyphsOfItsOwnSize) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
+    ASSERT_TRUE(window) << window.Reason();
+    const auto addText = [&](float size, float scale) {
+        for (const auto& [code, left] : {std::pair{U'S', 10.0F}, {U'g', 40.0F}}) {
+            DrawCommand& glyph = Add(nullptr, {Vec2(left, 60) / scale, {}});
+            glyph.toWindow = Transform::Of({0, kSide}, 0, {scale, -scale});
+            glyph.glyph = {code, size, 4 / scale};
+        }
+    };
+    // While it is scaled, a glyph of another size stands in; once it rests, its own is drawn.
+    addText(80, 0.5F);
+    Present(*window, true);
+    EXPECT_TRUE(m_graphics.CanSharpen());
+    Present(*window);
+    EXPECT_FALSE(m_graphics.CanSharpen());
+    const Surface settled = std::move(m_shot);
+
+    addText(40, 1);
+    Draw();
+    const auto isAsAtOwnSize = [&](const Surface& shot) {
+        return std::memcmp(shot->pixels, m_shot->pixels, kSide * kSide * sizeof(std::uint32_t)) == 0;
+    };
+    EXPECT_TRUE(isAsAtOwnSize(settled));
+    // A capture is seen once, and can't wait.
+    const Surface atOwnSize = std::move(m_shot);
+    addText(60, 2.0F / 3);
+    Draw();
+    EXPECT_TRUE(isAsAtOwnSize(atOwnSize));
 }
 
 TEST_F(SdlGraphicsTest, MetricsAndHitTestsNeedNoVideo) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "bake/ArtSheet.h"
+#include "bake/Raster.h"
 #include "bake/Steps.h"
 
 namespace bake {
@@ -8,6 +9,10 @@ namespace {
 
 /// Lists every picture's size and borders, so that the game lays a screen out without decoding any.
 constexpr std::string_view kIndexName = "pictures.index";
+/// Beside each picture, the same with twice the pixels on each side, for large windows.
+constexpr std::string_view kDenseSuffix = "@2x.png";
+/// Names the way that pictures are drawn, which decides their pixels as much as their sources do.
+constexpr std::string_view kDrawing = "drawn at two scales";
 
 /// Baked files by name, with the index of the pictures among them.
 struct Shelf {
@@ -20,13 +25,15 @@ void AddSheet(Oven& oven, const ArtSheet& library, const fs::path& file, const f
     ArtSheet sheet(&library);
     sheet.Load(file);
     for (const Picture& picture : sheet.Pictures()) {
-        const auto render = [svg = picture.svg](const fs::path& target, const fs::path& scratch) {
-            WriteFile(scratch / "picture.svg", svg);
-            Run({"rsvg-convert", "--output", target, scratch / "picture.svg"});
+        const auto draw = [svg = picture.svg](const std::vector<fs::path>& targets, const fs::path&) {
+            DrawAtTwoScales(svg, targets[0], targets[1]);
         };
         const std::string name = (folder / picture.name).lexically_normal();
-        if (!shelf.files.try_emplace(name + ".png", oven.Order(picture.svg, ".png", render)).second)
+        const std::vector<fs::path> files =
+            oven.OrderSet(fmt::format("{}\n{}", kDrawing, picture.svg), {".png", kDenseSuffix}, draw);
+        if (!shelf.files.try_emplace(name + ".png", files[0]).second)
             throw SourceError(fmt::format("{}: two pictures are named {}", file.string(), name));
+        shelf.files.try_emplace(fmt::format("{}{}", name, kDenseSuffix), files[1]);
         shelf.index +=
             fmt::format("{}\t{} {} {}\n", name, picture.width, picture.height, fmt::join(picture.slice, " "));
     }

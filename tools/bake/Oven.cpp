@@ -1,5 +1,6 @@
 #include "bake/Oven.h"
 
+#include <algorithm>
 #include <atomic>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -33,30 +34,51 @@ Oven::Oven(fs::path cache, fs::path output) : m_cache(std::move(cache)), m_outpu
 }
 
 fs::path Oven::Order(const std::string& recipe, std::string_view extension, Maker make) {
-    fs::path file =
-        m_cache / fmt::format("{:016x}-{}{}", std::hash<std::string>{}(recipe), recipe.size(), extension);
-    if (!fs::exists(file)) {
-        const std::scoped_lock lock(m_mutex);
-        m_orders.try_emplace(file, std::move(make));
-    }
-    return file;
+    return OrderSet(recipe, {extension},
+                    [make = std::move(make)](const std::vector<fs::path>& targets, const fs::path& scratch) {
+                        make(targets.front(), scratch);
+                    })
+        .front();
 }
 
 fs::path Oven::OrderBytes(const std::string& bytes) {
     return Order(bytes, "", [bytes](const fs::path& target, const fs::path&) { WriteFile(target, bytes); });
 }
 
+std::vector<fs::path> Oven::OrderSet(const std::string& recipe,
+                                     const std::vector<std::string_view>& extensions, SetMaker make) {
+    const std::string name = fmt::format("{:016x}-{}", std::hash<std::string>{}(recipe), recipe.size());
+    std::vector<fs::path> files;
+    for (const std::string_view extension : extensions)
+        files.push_back(m_cache / fmt::format("{}{}", name, extension));
+    if (!std::ranges::all_of(files, [](const fs::path& file) { return fs::exists(file); })) {
+        const std::scoped_lock lock(m_mutex);
+        m_orders.try_emplace(files.front(), Job{files, std::move(make)});
+    }
+    return files;
+}
+
 void Oven::MakeOrders() {
-    const std::vector<std::pair<fs::path, Maker>> orders(m_orders.begin(), m_orders.end());
+    const std::vector<Job> orders = [this] {
+        std::vector<Job> jobs;
+        for (auto& [first, job] : m_orders)
+            jobs.push_back(std::move(job));
+        return jobs;
+    }();
     m_orders.clear();
-    m_made += static_cast<int>(orders.size());
+    for (const Job& job : orders)
+        m_made += static_cast<int>(job.files.size());
     AttemptAll(orders.size(), [&](std::size_t index) {
         // A file enters the cache whole or not at all, so that bakes may be interrupted or share it.
-        const auto& [file, make] = orders[index];
+        const Job& job = orders[index];
         const fs::path scratch = m_cache / fmt::format("scratch-{}-{}", getpid(), index);
         fs::create_directories(scratch);
-        make(scratch / file.filename(), scratch);
-        fs::rename(scratch / file.filename(), file);
+        std::vector<fs::path> targets;
+        for (const fs::path& file : job.files)
+            targets.push_back(scratch / file.filename());
+        job.make(targets, scratch);
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            fs::rename(targets[i], job.files[i]);
         fs::remove_all(scratch);
     });
 }

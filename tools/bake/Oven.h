@@ -19,6 +19,8 @@ class Oven {
 public:
     /// Writes the file `target`. `scratch` is an empty folder of its own.
     using Maker = std::function<void(const fs::path& target, const fs::path& scratch)>;
+    /// Writes every one of `targets` at once.
+    using SetMaker = std::function<void(const std::vector<fs::path>& targets, const fs::path& scratch)>;
 
     Oven(fs::path cache, fs::path output);
 
@@ -26,6 +28,9 @@ public:
     /// `recipe` must hold everything that decides its bytes.
     fs::path Order(const std::string& recipe, std::string_view extension, Maker make);
     fs::path OrderBytes(const std::string& bytes);
+    /// Orders files that one making gives together, a file for each extension, and returns their places.
+    std::vector<fs::path> OrderSet(const std::string& recipe, const std::vector<std::string_view>& extensions,
+                                   SetMaker make);
     /// Makes, on all cores, the ordered files that the cache lacks.
     void MakeOrders();
 
@@ -46,7 +51,13 @@ private:
     fs::path m_cache;
     fs::path m_output;
     std::mutex m_mutex;
-    std::map<fs::path, Maker> m_orders;
+    struct Job {
+        std::vector<fs::path> files;
+        SetMaker make;
+    };
+
+    /// By the first of their files.
+    std::map<fs::path, Job> m_orders;
     std::map<fs::path, fs::path> m_placed;
     int m_faults = 0;
     int m_made = 0;

@@ -22,6 +22,9 @@ struct Picture {
     Rect region = kUnitRect;
     /// The bytes of its PNG file; empty when they can't be read.
     std::function<std::string()> readFile;
+    /// The bytes of the same picture with twice the pixels on each side, for a large window, or of its
+    /// own file where it has no such twin. Null for a picture that never has one.
+    std::function<std::string()> readDenseFile;
 };
 
 /// A picture as the game hands it around; null for none.

@@ -20,6 +20,15 @@ std::function<std::string()> ReaderOf(std::shared_ptr<const Archive> archive, st
         [archive = std::move(archive), file = std::move(file)] { return archive->Read(file).value_or(""); };
 }
 
+/// The pictures' files at twice the pixels a unit are named so beside their own.
+std::function<std::string()> DenseReaderOf(std::shared_ptr<const Archive> archive, const std::string& path) {
+    return [archive = std::move(archive), dense = path + "@2x.png", plain = path + ".png"] {
+        if (auto bytes = archive->Read(dense))
+            return std::move(*bytes);
+        return archive->Read(plain).value_or("");
+    };
+}
+
 }  // namespace
 
 Bundle::Bundle(std::string name, std::vector<std::shared_ptr<const Archive>> archives, const Pieces& pieces,
@@ -51,7 +60,8 @@ void Bundle::ReadPictureIndex() {
             m_sprites->try_emplace(path, Numbered({.path = path,
                                                    .size = {width, height},
                                                    .slice = {left, top, right, bottom},
-                                                   .readFile = ReaderOf(archive, path + ".png")}));
+                                                   .readFile = ReaderOf(archive, path + ".png"),
+                                                   .readDenseFile = DenseReaderOf(archive, path)}));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/host/Picture.h"
 #include "platform/Worker.h"
@@ -14,6 +15,10 @@ namespace hearthside {
 /// Decodes pictures and glyphs when they are first drawn, and forgets those that are no longer drawn,
 /// so that memory stays flat however long the game runs. Small things share the atlas; a big picture has
 /// a texture to itself. What it returns is good until `EndFrame`.
+///
+/// A large window draws pictures from their dense twins. When the density changes, each picture is
+/// decoded again in the background and drawn as it was until its new pixels are in, so that the change
+/// costs no frame of its own; the atlas of the old density lives until nothing that is drawn needs it.
 class TextureCache {
 public:
     struct CachedPicture {
@@ -30,9 +35,19 @@ public:
 
     TextureCache(SDL_Renderer& renderer, SdlFonts& fonts);
 
-    const CachedPicture& PictureOf(const Sprite& picture);
+    /// 1 for the pictures' own files, 2 for their dense twins.
+    void SetDensity(int density);
+    int Density() const { return m_density; }
+
+    /// `mustBeCurrent` waits for a picture of another density to be decoded again.
+    const CachedPicture& PictureOf(const Sprite& picture, bool mustBeCurrent = false);
     /// `em` and `outline` are in pixels.
     const CachedGlyph& GlyphOf(char32_t code, float em, int outline);
+    /// The same if it is known or was asked for in the frame before too, and otherwise null: text that is
+    /// being scaled has another size in every frame, and rasterising each would flood the atlas.
+    const CachedGlyph* SettledGlyphOf(char32_t code, float em, int outline);
+    /// Whether glyphs that the last frame asked for would be rasterised if it were drawn again.
+    bool HasUnsettledGlyphs() const { return !m_glyphsAskedBefore.empty(); }
     const TextureRegion& White() const { return m_white; }
 
     /// Starts decoding on another thread.
@@ -40,6 +55,9 @@ public:
     void EndFrame();
     /// Changes whenever texels that an earlier frame showed may have been given to another picture.
     std::uint64_t Generation() const { return m_generation; }
+    /// Counts the pictures that came in at a new density: a frame that looks as the last is worth
+    /// drawing again when this has changed.
+    std::uint64_t Sharpened() const { return m_sharpened; }
 
 private:
     struct PictureEntry : CachedPicture {
@@ -47,28 +65,41 @@ private:
         /// Null for a picture in the atlas.
         Texture texture;
         std::uint64_t lastFrame = 0;
+        int density = 1;
+        /// For a picture in the atlas, the density whose atlas holds it.
+        int atlasDensity = 1;
     };
 
     struct Decoding {
         std::weak_ptr<const Picture> picture;
         std::shared_future<std::vector<Bitmap>> levels;
+        int density = 1;
     };
 
-    PictureEntry& Load(const Sprite& picture, const std::vector<Bitmap>& levels);
+    std::uint64_t KeyOf(char32_t code, float em, int outline) const;
+    PictureEntry& Load(const Sprite& picture, const std::vector<Bitmap>& levels, int density);
     void LoadWhatIsDecoded();
     void DropStaleTextures();
+    /// Once no picture drawn in this frame is in the atlas of the former density, lets that atlas go.
+    void DropFormerAtlas(bool evenIfInUse);
     bool IsAtlasStale() const;
     void ClearAtlas();
 
     SDL_Renderer& m_renderer;
     SdlFonts& m_fonts;
-    Atlas m_atlas;
+    int m_density = 1;
+    std::unique_ptr<Atlas> m_atlas;
+    std::unique_ptr<Atlas> m_formerAtlas;
     TextureRegion m_white;
     std::unordered_map<std::uint64_t, PictureEntry> m_pictures;
     std::unordered_map<std::uint64_t, CachedGlyph> m_glyphs;
+    /// The keys of the glyphs that `SettledGlyphOf` did not give, in this frame and in the last.
+    std::unordered_set<std::uint64_t> m_glyphsAsked;
+    std::unordered_set<std::uint64_t> m_glyphsAskedBefore;
     std::map<std::uint64_t, Decoding> m_decoding;
     std::uint64_t m_frame = 0;
     std::uint64_t m_generation = 0;
+    std::uint64_t m_sharpened = 0;
     Worker m_decoder;
 };
 
