@@ -3,6 +3,8 @@
 #include <random>
 #include <thread>
 
+#include "app/Refusal.h"
+
 namespace hearthside {
 namespace {
 
@@ -28,17 +30,23 @@ std::filesystem::path DefaultDataFolder() {
 Result<> Desktop::Play(Options options) {
     if (options.dataFolder.empty())
         options.dataFolder = DefaultDataFolder();
-    if (options.dataFolder.empty())
-        return Failure{"there is no home folder: name a data folder with --data"};
     options.seed = std::random_device()();
 
     Desktop desktop(options);
+    const auto refuse = [&](const Refusal& refusal) -> Result<> {
+        return refusal.Show(desktop.m_device, Game::ContentFolder(), options.dataFolder);
+    };
+    if (options.dataFolder.empty())
+        return refuse({.reason = "there is no home folder: name a data folder with --data"});
+    // The window stays hidden until the game shows it, and a start without one leaves nothing behind.
+    const Result<SDL_Window*> opened = desktop.m_graphics.OpenWindow("Hearthside", options.size);
+    if (!opened) {
+        const bool hasNoDisplay = opened.Reason().starts_with("no display");
+        return refuse({.key = hasNoDisplay ? "start_no_display" : "", .reason = opened.Reason()});
+    }
     const auto game = Game::Start(desktop.GetHost(), options);
     if (!game)
         return Failure{game.Reason()};
-    const Result<SDL_Window*> opened = desktop.m_graphics.OpenWindow("Hearthside", options.size);
-    if (!opened)
-        return Failure{opened.Reason()};
     if (!desktop.m_speakers.HasDevice())
         Log("There is no audio device, so the game is silent");
 

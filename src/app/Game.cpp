@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Refusal.h"
 #include "app/StartScene.h"
 #include "engine/core/Files.h"
 #include "engine/records/Json.h"
+#include "framework/save/SaveManager.h"
 #include "platform/standins/StandIns.h"
 #include "platform/video/SdlFonts.h"
 
@@ -26,6 +28,33 @@ Result<> ReadSettings(const Options& options, AppConfig& config) {
     return {};
 }
 
+/// What writers that were stopped half-way left behind. Only the game that holds the folder writes there.
+void RemoveLeftoverWrites(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && entry.path().extension() == ".tmp")
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
+/// The player's sentence about a file of theirs that could not be read, from the log's "FILE: WHY".
+Refusal Unreadable(const std::filesystem::path& file, const std::string& reason) {
+    const std::string prefix = file.string() + ": ";
+    const std::string why = reason.starts_with(prefix) ? reason.substr(prefix.size()) : reason;
+    return {.key = "start_cannot_read", .words = {file.string(), why}, .reason = reason};
+}
+
+/// Reads what the player has kept, once a game holds the folder. A file that is there and can't be read
+/// is no reason to start afresh, which would write over it: the start stops instead.
+std::optional<Refusal> ReadPlayerRecords(const AppConfig& config) {
+    if (const auto& failure = Prefs().ReadFailure())
+        return Unreadable(Prefs().File(), *failure);
+    SaveManager::Instance().LoadGameData();
+    if (const auto failure = SaveManager::Instance().ReadFailure())
+        return Unreadable(config.dataFolder.string() + std::string(SaveManager::savePath), *failure);
+    return std::nullopt;
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Game>> Game::Start(const Host& host, const Options& options) {
@@ -36,14 +65,28 @@ Result<std::unique_ptr<Game>> Game::Start(const Host& host, const Options& optio
                      .windowSize = options.size,
                      .seed = options.seed,
                      .isDev = options.isDev};
+    const auto refuse = [&](const Refusal& refusal) {
+        return refusal.Show(host.device, config.contentFolder, config.dataFolder);
+    };
     for (const Result<>& check : {SdlFonts::Check(), ReadSettings(options, config)}) {
         if (!check)
-            return Failure{check.Reason()};
+            return refuse({.reason = check.Reason()});
     }
-    Result<FolderLock> lock = FolderLock::Take(config.dataFolder);
-    if (!lock)
-        return Failure{lock.Reason()};
-    return std::make_unique<Game>(host, config, std::move(*lock), options.opensEditor ? "Editer" : "Logo");
+    auto lock = FolderLock::Take(config.dataFolder);
+    if (const auto* refused = std::get_if<FolderLock::Refused>(&lock)) {
+        const std::string folder = config.dataFolder.string();
+        return refuse(refused->kind == FolderLock::Refusal::InUse
+                          ? Refusal{"start_in_use", {folder}, refused->reason}
+                          : Refusal{"start_cannot_write", {folder, refused->cause}, refused->reason});
+    }
+    auto game = std::make_unique<Game>(host, config, std::move(std::get<FolderLock>(lock)),
+                                       options.opensEditor ? "Editer" : "Logo");
+    if (const std::optional<Refusal> refusal = ReadPlayerRecords(config)) {
+        game.reset();
+        return refuse(*refusal);
+    }
+    RemoveLeftoverWrites(config.dataFolder);
+    return game;
 }
 
 std::filesystem::path Game::ContentFolder() {

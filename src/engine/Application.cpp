@@ -49,7 +49,7 @@ Application::Application(const Host& host, AppConfig config)
 Application::~Application() {
     m_stage.Clear();
     quitting.Emit();
-    m_preferences.Flush();
+    std::ignore = m_preferences.FlushNow();
     m_host.speakers.StopMusic();
 }
 

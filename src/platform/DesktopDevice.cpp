@@ -1,6 +1,9 @@
 #include "platform/DesktopDevice.h"
 
+#include <algorithm>
+#include <clocale>
 #include <ctime>
+#include <langinfo.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <random>
@@ -8,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Files.h"
+#include "platform/QuietTerminal.h"
 #include "platform/Sdl.h"
 
 namespace hearthside {
@@ -93,6 +97,19 @@ Reachability DesktopDevice::Network() {
             return Reachability::LocalNetwork;
     }
     return Reachability::None;
+}
+
+void DesktopDevice::ShowRefusal(const std::string& text, const std::string& english) {
+    // SDL's box draws in the character set of the environment's locale, and only in UTF-8 are all our
+    // letters in it.
+    const std::string previous = setlocale(LC_CTYPE, nullptr);
+    const bool isUnicode = setlocale(LC_CTYPE, "") && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    setlocale(LC_CTYPE, previous.c_str());
+    const bool isAscii = std::ranges::all_of(text, [](char letter) { return (letter & 0x80) == 0; });
+    // Without a display this fails, and the standard error stream has already said it all.
+    const QuietTerminal quiet;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hearthside", (isUnicode || isAscii ? text : english).c_str(),
+                             nullptr);
 }
 
 }  // namespace hearthside

@@ -18,6 +18,7 @@ public:
     std::string Region() override;
     std::string UniqueId() override;
     Reachability Network() override;
+    void ShowRefusal(const std::string& text, const std::string& english) override;
 
 private:
     std::filesystem::path m_idFile;

@@ -11,6 +11,7 @@
 #include "framework/config/LoadConfig.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/language/LoadText.h"
+#include "match3/screens/ToolSlots.h"
 #include "support/GameTest.h"
 
 namespace hearthside {
@@ -127,6 +128,9 @@ std::vector<std::string> KeysThatTheStoryTutorialsAndRoomsAskFor(Resources& reso
                 keys.push_back(fmt::format("guide level{}_{}", config.level, step.step));
         }
     }
+    // The level start popup's lesson on the level that brings a booster.
+    for (int slot = 0; slot < kBoosterCount; ++slot)
+        keys.push_back(fmt::format("guide start{}", kToolSlots.at(slot).unlockLevel));
     addRoomsOf(LoadConfig<LevelData>("FestivalRoom/FestivalDataConfig"));
     if (const auto bundle = resources.OpenBundle("/levelconfig")) {
         for (const LevelData& chapter : LoadConfig<LevelConfig>("LevelConfig", *bundle).levels)
@@ -298,6 +302,7 @@ TEST_F(Content, EveryTextThatTheStoryTutorialsAndRoomsAskForIsInEnglish) {
     const std::vector<std::string> keys = KeysThatTheStoryTutorialsAndRoomsAskFor(App().GetResources());
     EXPECT_THAT(keys, testing::Contains("dialog1_1"));
     EXPECT_THAT(keys, testing::Contains("guide level1_1"));
+    EXPECT_THAT(keys, testing::Contains("guide start22"));
     EXPECT_THAT(keys, testing::Contains("room0_0"));
     EXPECT_THAT(keys, testing::Contains("step Sofa"));
     for (const std::string& key : keys)

@@ -73,5 +73,54 @@ TEST(Json, RefusesWhatDoesNotFitAndSaysWhere) {
     }
 }
 
+TEST(Json, ANumberFromOutsideIsTakenOnlyWithinItsRange) {
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> whole;
+        std::optional<double> number;
+    } cases[] = {
+        {"7", 7, 7},
+        {"-10", -10, -10},
+        {"11", std::nullopt, std::nullopt},
+        {"-11", std::nullopt, std::nullopt},
+        {"2.5", std::nullopt, 2.5},
+        {"7.0", std::nullopt, 7},
+        {"1e300", std::nullopt, std::nullopt},
+        {"-1e300", std::nullopt, std::nullopt},
+        {"2147483648", std::nullopt, std::nullopt},
+        {"18446744073709551615", std::nullopt, std::nullopt},
+        {"-9223372036854775808", std::nullopt, std::nullopt},
+        {R"("7")", std::nullopt, std::nullopt},
+        {"true", std::nullopt, std::nullopt},
+        {"null", std::nullopt, std::nullopt},
+        {"[7]", std::nullopt, std::nullopt},
+    };
+    for (const auto& [text, whole, number] : cases) {
+        const Json json = *ParseJson(text);
+        EXPECT_EQ(ReadInteger(json, -10, 10), whole) << text;
+        EXPECT_EQ(ReadNumber(json, -10, 10), number) << text;
+    }
+    EXPECT_EQ(ReadInteger<int>(*ParseJson("2147483647")), INT32_MAX);
+    EXPECT_EQ(ReadInteger<int>(*ParseJson("2147483648")), std::nullopt);
+    EXPECT_EQ(ReadInteger<std::int64_t>(*ParseJson("9223372036854775807")), INT64_MAX);
+    EXPECT_EQ(ReadInteger<std::int64_t>(*ParseJson("9223372036854775808")), std::nullopt);
+}
+
+TEST(Json, CarriesOnlyUtf8AsItIs) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"Sofa", true},
+        {"Café 桌 \xF0\x9F\x8E\x81", true},
+        {"", true},
+        {"a\xFF", false},
+        {"\xC3", false},
+        // The long form of "/", and half of a surrogate pair.
+        {"\xC0\xAF", false},
+        {"\xED\xA0\x80", false},
+        {"\xF4\x90\x80\x80", false},
+    };
+    for (const auto& [text, isCarried] : cases)
+        EXPECT_EQ(IsJsonText(text), isCarried) << testing::PrintToString(std::string(text));
+}
+
 }  // namespace
 }  // namespace hearthside

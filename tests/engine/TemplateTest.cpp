@@ -1,3 +1,4 @@
+#include "engine/scene/Fields.h"
 #include "engine/scene/Schema.h"
 #include "engine/widgets/Text.h"
 #include "support/GameTest.h"
@@ -53,6 +54,8 @@ TEST_F(Templates, AFaultNamesItsFileAndLine) {
         {R"(<clip name="c"><track node="ghost" x="0:0"/></clip>)", "ghost"},
         {R"(<include path="Nowhere"/>)", "missing template"},
         {R"(<node name=unquoted/>)", "attribute"},
+        {R"(<repeat count="100000"><repeat count="100000"><node/></repeat></repeat>)", "more than 20000"},
+        {R"(<repeat count="2147483647" from="2147483647"/>)", "more than 20000"},
     };
     int number = 0;
     for (const auto& [element, complaint] : cases) {
@@ -61,6 +64,13 @@ TEST_F(Templates, AFaultNamesItsFileAndLine) {
         Instantiate(path, EnsureCanvas());
         EXPECT_THAT(TakeProblems(), ElementsAre(AllOf(HasSubstr(path + ".xml:2: "), HasSubstr(complaint))));
     }
+}
+
+TEST(TemplateLists, CountOutAShortRangeAndRefuseAnEndlessOne) {
+    EXPECT_THAT(ListItems("n{8..10} x"), ElementsAre("n8", "n9", "n10", "x"));
+    EXPECT_THAT(ListItems("n{2147483646..2147483647}"), ElementsAre("n2147483646", "n2147483647"));
+    for (const char* endless : {"n{0..2147483647}", "n{-2147483648..2147483647}"})
+        EXPECT_THROW(ListItems(endless), TemplateError) << endless;
 }
 
 TEST_F(Templates, WhatIsMissingIsReportedOnceAndSkipped) {

@@ -125,6 +125,8 @@ TEST(LevelFile, WhatTheBoardCannotHoldIsRefusedWithItsReason) {
     const std::pair<void (*)(MapData&), const char*> cases[] = {
         {[](MapData& m) { m.width = 1 << 30; }, "the width is 1073741824, not 1 to 11"},
         {[](MapData& m) { m.groundData.pop_back(); }, "groundData has 19 entries, not 20"},
+        {[](MapData& m) { m.move = 100; }, "the number of moves is 100, not 1 to 99"},
+        {[](MapData& m) { m.move = 0; }, "the number of moves is 0"},
         {[](MapData& m) { m.boradData[0] = BoardValue{-4}; }, "a board value is -4"},
         {[](MapData& m) { m.targets.resize(3); }, "the number of goals is 3"},
         {[](MapData& m) { m.targets[0].type = Goal{25}; }, "a goal's code is 25"},

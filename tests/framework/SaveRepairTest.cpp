@@ -3,7 +3,9 @@
 
 #include "framework/PlayedSave.h"
 #include "framework/save/CloudCopy.h"
+#include "framework/save/SaveFile.h"
 #include "framework/save/SaveRepair.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace hearthside {
 namespace {
@@ -45,6 +47,23 @@ TEST(CloudCopy, IsRefusedWithoutAChildOrWithAStepTwice) {
     copy["gameData"]["levelDatas"][0]["roomDatas"][1]["stepList"][1]["stepName"] = "Sofa";
     EXPECT_THAT(FromCloudCopy(copy, {}).Reason(), HasSubstr("two steps named \"Sofa\""));
     EXPECT_FALSE(FromCloudCopy(7, {}));
+}
+
+TEST(CloudCopy, ReadsBackASaveWhoseStepNamesDifferedOnlyInBytesThatAreNotUtf8) {
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder.Path() / "GameConfig.save";
+    SaveData stored = PlayedSave();
+    RoomData& room = stored.gameProgress.levelDatas[0].roomDatas[0];
+    for (const char* name : {"Sofa\xFF", "Sofa\xFE", "\xC0\xAF"})
+        room.steps.Set(name, {.isUnlock = true, .stepName = name});
+    ASSERT_TRUE(SaveFile(path).Write(stored));
+
+    const Result<SaveData> loaded = SaveFile(path).Load(kSaveTime);
+    ASSERT_TRUE(loaded) << loaded.Reason();
+    EXPECT_EQ(*loaded, PlayedSave());
+    const Result<SaveData> copy = FromCloudCopy(*ParseJson(JsonText(ToCloudCopy(*loaded))), *loaded);
+    ASSERT_TRUE(copy) << copy.Reason();
+    EXPECT_EQ(*copy, *loaded);
 }
 
 TEST(SaveRepair, BringsEachMemberIntoItsRange) {

@@ -138,6 +138,42 @@ TEST_F(LevelRoad, ASkippedBonusPaysForTheMovesStillOnTheCounter) {
     EXPECT_EQ(Wallet().gameLevel, 20);
 }
 
+TEST_F(LevelRoad, OneTapSkipsTheBonusAloneAndTheWinScreenHoldsItsCoinsUntilItsOwnTap) {
+    struct Case {
+        int level;
+        /// From the moment that the skip prompt shows; none: the tap comes once the bonus has ended.
+        std::optional<double> tapAfter;
+    };
+    for (const auto& [level, tapAfter] : {
+             // While the moves turn into specials, while they fire, and with the reserve's gain between.
+             Case{19, 0.3},
+             Case{19, 4},
+             Case{40, 0.3},
+             Case{19, std::nullopt},
+         }) {
+        SCOPED_TRACE(fmt::format("level {}, tap after {}", level, tapAfter.value_or(-1)));
+        Reach(level, 12, 8);
+        EnterLevel();
+        ASSERT_EQ(PlayToTheEnd(), "won");
+        WaitFor("m_skipPanel");
+        if (tapAfter) {
+            Wait(*tapAfter);
+            Tap("m_skipPanel");
+        } else {
+            WaitUntil([&] { return !CanTap("m_skipPanel"); }, 60);
+            Tap(Vec2{640, 360});
+        }
+        WaitUntil([&] { return IsOpen("Prefabs/WinLayer"); }, 5);
+        // Far past the first second in which the win screen takes no tap, its coins are still there.
+        Wait(3);
+        EXPECT_EQ(SceneName(), "game");
+        EXPECT_TRUE(IsShown("WinLayer(Clone)/Text"));
+        EXPECT_FALSE(IsShown("WinLayer(Clone)/GoldBar"));
+        Tap(Vec2{640, 700});
+        WaitUntil([&] { return SceneName() == "Main"; }, 3);
+    }
+}
+
 TEST_F(LevelRoad, ALossOffersEachReviveThenTheLoseScreenWhoseRetryStartsAgain) {
     Reach(30, 1, 999);
     EnterLevel();

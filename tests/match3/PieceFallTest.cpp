@@ -84,5 +84,44 @@ TEST(PieceFall, StopsWhereItIsWhenStopped) {
     EXPECT_EQ(box.GetNode().LocalPosition(), stopped);
 }
 
+/// Where the node and all below it may be drawn now, in window pixels, y down.
+Rect ClipOf(const Node& node) {
+    Rect clip{};
+    App().GetStage().ForEachShown([&](const Node& shown, const DrawState& state) {
+        if (&shown == &node)
+            clip = state.clip;
+    });
+    return clip;
+}
+
+TEST(PieceFall, ANewPieceIsSeenOnlyBelowTheTopOfTheCellItEnters) {
+    TextBoard level{"1 2 1", "5 1 5", "3 4 3"};
+    const Cell top{1, 2};
+    const Transform toWindow = App().GetStage().WorldToWindow() * level.Control().GetNode().ToWorld();
+    const float edge = (toWindow * (level.Control().GetPoint(top) + Vec2{0, 40})).y;
+    level.StartSwipe({1, 1}, Direction::Up);
+
+    // The top row goes, and new pieces fall in from above the board.
+    bool sawOneAbove = false;
+    for (int frame = 0; frame < 120 && !sawOneAbove; ++frame) {
+        level.RunFrames(1);
+        const Ref<BaseBox> box = level.Box(top);
+        if (!box || !box->m_moving || !box->GetNode().IsShown())
+            continue;
+        const Node& picture = box->m_texture->GetNode();
+        const float pictureTop =
+            (App().GetStage().WorldToWindow() * (picture.ToWorld() * picture.Area())).min.y;
+        if (pictureTop >= edge)
+            continue;
+        sawOneAbove = true;
+        EXPECT_GE(ClipOf(picture).min.y, edge - 0.5F);
+    }
+    EXPECT_TRUE(sawOneAbove);
+
+    level.Settle();
+    const Node& landed = level.Box(top)->m_texture->GetNode();
+    EXPECT_LT(ClipOf(landed).min.y, edge - 40);
+}
+
 }  // namespace
 }  // namespace hearthside

@@ -204,12 +204,26 @@ TEST_F(SdlGraphicsTest, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
     ASSERT_TRUE(window) << window.Reason();
     const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
+    const Sprite veil = MakePicture(4, 0x80404040, 0x80000000);
     const Sprite square = MakePicture(4, kOpaque | 0x00FF00, kOpaque | 0xFFFF00);
-    // The second frame is drawn whole aside, and the others only where the square was or is.
-    for (const float left : {10, 40, 60, 20}) {
+    const Sprite spark = MakePicture(4, 0xFFFFFFFF, 0xC0C0C0C0);
+    // The square jumps, then creeps over a still background and veil, and sparks come and go in front
+    // of it far away: the back is soon drawn once and copied, and each frame only where things move.
+    std::vector<float> lefts{10, 40, 60, 20};
+    for (int i = 0; i < 30; ++i)
+        lefts.push_back(20 + static_cast<float>(i) * 0.5F);
+    for (std::size_t frame = 0; frame < lefts.size(); ++frame) {
+        const float left = lefts[frame];
         Add(background);
+        Add(veil, {{0, 0}, {100, 50}});
         Add(square, {{left, 40}, {left + 20, 60}});
+        for (int i = 0; i < static_cast<int>(frame % 3); ++i) {
+            const float corner = 80 - static_cast<float>(i) * 8;
+            Add(spark, {{corner, 85}, {corner + 6, 91}});
+        }
         m_graphics.Present(m_frame);
+        if (frame >= 4)
+            EXPECT_LE(m_graphics.DrawnPixels(), kSide * kSide / 3) << "after " << left;
         Draw();
         std::vector<std::uint32_t> shown(kSide * kSide);
         SDL_RenderReadPixels(SDL_GetRenderer(*window), nullptr, Bitmap::kFormat, shown.data(),

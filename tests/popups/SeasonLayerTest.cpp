@@ -5,6 +5,7 @@
 #include "framework/ui/UIManager.h"
 #include "popups/season/PassItem.h"
 #include "popups/season/SeasonPass.h"
+#include "popups/season/SeasonTable.h"
 #include "support/GameTest.h"
 
 namespace hearthside {
@@ -138,6 +139,41 @@ TEST_F(SeasonLayerTest, AWinShowsItsMedalAndOpensTheTrackWhenItPaysForALevel) {
         EXPECT_EQ(IsOpen(kTrack), held == 3);
         Wait(1);
         EXPECT_FALSE(IsShown("btn_Pass/ski_3(Clone)"));
+    }
+}
+
+TEST(SeasonTable, TakesOnlyNumbersWithinTheirRanges) {
+    const auto table = [](std::string_view experience, std::string_view box, std::string_view code,
+                          std::string_view amount) {
+        return fmt::format(R"({{"levels": [[1, {}, [{}, [[{}, {}]]], [0, [[8, 0.5]]]]]}})", experience, box,
+                           code, amount);
+    };
+    const Result<std::vector<PassLevel>> sound = ParseSeasonTable(table("3", "2", "9", "50"));
+    ASSERT_TRUE(sound) << sound.Reason();
+    ASSERT_EQ(sound->size(), 1);
+    EXPECT_EQ((*sound)[0].experience, 3);
+    EXPECT_EQ((*sound)[0].gold.giftBox, 2);
+    EXPECT_EQ((*sound)[0].gold.contents, (RewardDict{{RewardCode::Diamond, 50}}));
+    EXPECT_EQ((*sound)[0].free.contents, (RewardDict{{RewardCode::UnlimitedLives, 0.5F}}));
+
+    const std::pair<std::string, std::string_view> refused[] = {
+        {table("1e300", "0", "9", "50"), "the experience"},
+        {table("0", "0", "9", "50"), "the experience"},
+        {table("3.5", "0", "9", "50"), "the experience"},
+        {table("3", "1e300", "9", "50"), "a gift box"},
+        {table("3", "2147483648", "9", "50"), "a gift box"},
+        {table("3", "0", "14", "50"), "a reward's code"},
+        {table("3", "0", "-1e300", "50"), "a reward's code"},
+        {table("3", "0", "9", "1e300"), "a reward's amount"},
+        {table("3", "0", "9", "-1"), "a reward's amount"},
+        {table("3", "0", "9", R"("50")"), "a reward's amount"},
+        {R"({"levels": [[1, 3, [0, [[9, 50]]]]]})", "level 1"},
+        {"[]", "empty"},
+    };
+    for (const auto& [text, reason] : refused) {
+        const Result<std::vector<PassLevel>> read = ParseSeasonTable(text);
+        ASSERT_FALSE(read) << text;
+        EXPECT_THAT(read.Reason(), testing::HasSubstr(reason)) << text;
     }
 }
 

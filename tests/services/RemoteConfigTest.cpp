@@ -39,10 +39,14 @@ TEST_F(RemoteConfigTest, WhatTheServerLacksReadsAsItsRegisteredDefaultOrFalse) {
     EXPECT_FALSE(Remote().win_role_show);
 }
 
-TEST(RemoteMoves, AreReadUpToTheFirstBadMember) {
+TEST(RemoteMoves, AreReadUpToTheFirstBadMemberAndLeaveOutWhatNoLevelCouldHave) {
     const std::pair<std::string, std::array<int, 3>> cases[] = {
         {R"({"level1":5,"level2":"6","level3":7})", {5, 6, 7}},
         {R"({"level1":5,"level2":-6,"level3":7})", {5, 0, 7}},
+        {R"({"level1":5,"level2":99,"level3":7})", {5, 99, 7}},
+        {R"({"level1":5,"level2":100,"level3":7})", {5, 0, 7}},
+        {R"({"level1":5,"level2":"2147483619","level3":7})", {5, 0, 7}},
+        {R"({"level1":5,"level2":2147483647,"level3":7})", {5, 0, 7}},
         {R"({"level1":5,"level2":6.5,"level3":7})", {5, 0, 0}},
         {R"({"level1":5,"level2":{"level2":6},"level3":7})", {5, 0, 0}},
         {R"({"level1":5,"level2":99999999999,"level3":7})", {5, 0, 0}},

@@ -1,6 +1,9 @@
 #include "bench/FrameBench.h"
 
 #include <sys/resource.h>
+#include <thread>
+
+#include <SDL_image.h>
 
 namespace hearthside {
 namespace {
@@ -17,6 +20,16 @@ std::string Spread(std::vector<double> times) {
     std::ranges::sort(times);
     return fmt::format("median {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms",
                        times.at(times.size() / 2), times.at(times.size() * 99 / 100), times.back());
+}
+
+/// User and system time of every thread of the process, those that ended too, in seconds.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 }  // namespace
@@ -45,6 +58,54 @@ void FrameBench::RunFrames(int count) {
             SDL_RenderReadPixels(m_context, &corner, Bitmap::kFormat, &pixel, sizeof pixel);
         }));
     }
+}
+
+FrameBench::Pacing FrameBench::Pace(int frames, const std::function<bool()>& isOver) {
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    Pacing pacing;
+    // The window may hold a frame that the unpaced runs drew; the first is drawn whatever it shows.
+    m_shown = {};
+    const double cpuStart = ProcessCpuSeconds();
+    const Clock::time_point start = Clock::now();
+    Clock::time_point next = start;
+    double drawnPixels = 0;
+    for (int i = 0; i < frames && !(isOver && isOver()); ++i) {
+        ++pacing.frames;
+        SDL_PumpEvents();
+        m_harness.RunFrames(1);
+        App().Draw(m_frame);
+        if (m_frame != m_shown) {
+            m_harness.Machine().graphics.Present(m_frame, i == 0);
+            drawnPixels += m_harness.Machine().graphics.DrawnPixels();
+            std::swap(m_frame, m_shown);
+            ++pacing.drawn;
+        }
+        next += period;
+        if (Clock::now() > next) {
+            ++pacing.late;
+            next = Clock::now();
+        }
+        std::this_thread::sleep_until(next);
+    }
+    const glm::vec2 window = m_frame.windowSize;
+    pacing.drawnShare = pacing.drawn > 0 ? drawnPixels / pacing.drawn / (double{window.x} * window.y) : 0;
+    pacing.cpuShare =
+        (ProcessCpuSeconds() - cpuStart) / std::chrono::duration<double>(Clock::now() - start).count();
+    return pacing;
+}
+
+Result<> FrameBench::SaveWindow(const std::filesystem::path& file) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_context, &width, &height);
+    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    if (!picture || SDL_RenderReadPixels(m_context, nullptr, picture->format->format, picture->pixels,
+                                         picture->pitch) != 0)
+        return SdlFailure("can't read the window");
+    if (IMG_SavePNG(picture.get(), file.c_str()) != 0)
+        return SdlFailure("can't write the picture");
+    return {};
 }
 
 FrameBench::Figures FrameBench::Take() const {

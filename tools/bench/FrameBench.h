@@ -18,6 +18,24 @@ public:
     };
 
     void RunFrames(int count);
+
+    /// How a stretch of frames run at the game's own pace went.
+    struct Pacing {
+        /// Of one core, by all the threads of the process over the wall time.
+        double cpuShare = 0;
+        int frames = 0;
+        /// Those that differed from the one before, and were drawn.
+        int drawn = 0;
+        /// Those that ended after their time was up.
+        int late = 0;
+        /// The share of the window that a frame drawn draws again, on average.
+        double drawnShare = 0;
+    };
+    /// Runs frames at 60 a second as the game's window does: a frame that looks as the last is not
+    /// drawn, and the rest of each period is slept.
+    Pacing Pace(int frames, const std::function<bool()>& isOver = {});
+    /// Writes what the window shows now, read back from the driver, to a PNG file.
+    Result<> SaveWindow(const std::filesystem::path& file);
     /// The frames since the figures were last printed.
     Figures Take() const;
     /// Prints the figures of the frames since it last did.
@@ -27,6 +45,8 @@ private:
     Harness& m_harness;
     SDL_Renderer* m_context = nullptr;
     DrawList m_frame;
+    /// What the window shows, when it is paced.
+    DrawList m_shown;
     /// In milliseconds: updating and listing a frame, and drawing it.
     std::vector<double> m_work;
     std::vector<double> m_drawing;

@@ -15,6 +15,8 @@ struct VirtualDevice : Device {
     Language language = Language::English;
     std::string region = "US";
     Reachability network = Reachability::LocalNetwork;
+    /// The texts of the message boxes shown so far.
+    std::vector<std::string> refusals;
 
     DateTime Now() override { return now; }
     DateTime UtcNow() override { return now.Plus(-utcOffsetSeconds); }
@@ -22,6 +24,7 @@ struct VirtualDevice : Device {
     std::string Region() override { return region; }
     std::string UniqueId() override { return "playtest-device"; }
     Reachability Network() override { return network; }
+    void ShowRefusal(const std::string& text, const std::string&) override { refusals.push_back(text); }
 };
 
 struct SilentSpeakers : Speakers {

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -28,11 +30,41 @@ private:
     int m_number;
 };
 
+/// Twice the save of a finished game, and then some, since a save is written beside the one it replaces.
+constexpr std::uintmax_t kRoomForRecords = 128 * 1024;
+
+struct FileFault {
+    FileAccess access;
+    std::filesystem::path folder;
+    int error;
+    int count;
+};
+
+std::vector<FileFault>& Faults() {
+    static std::vector<FileFault> faults;
+    return faults;
+}
+
+/// Sets `errno` and answers true when a test has made this access fail.
+bool IsFaulty(FileAccess access, const std::filesystem::path& path) {
+    for (FileFault& fault : Faults()) {
+        if (fault.access != access || fault.count == 0 || !path.string().starts_with(fault.folder.string()))
+            continue;
+        if (fault.count > 0)
+            --fault.count;
+        errno = fault.error;
+        return true;
+    }
+    return false;
+}
+
 Failure LastError(const std::filesystem::path& path) {
     return {fmt::format("{}: {}", path.string(), std::strerror(errno))};
 }
 
 Result<> WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
+    if (IsFaulty(FileAccess::Write, path))
+        return LastError(path);
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file)
         return LastError(path);
@@ -49,8 +81,12 @@ Result<> WriteAndSync(const std::filesystem::path& path, std::string_view bytes)
 
 }  // namespace
 
-Result<std::string> ReadFile(const std::filesystem::path& path) {
+Result<std::optional<std::string>> ReadFileIfThere(const std::filesystem::path& path) {
+    if (IsFaulty(FileAccess::Read, path))
+        return LastError(path);
     const Descriptor file(path, O_RDONLY);
+    if (!file && errno == ENOENT)
+        return std::optional<std::string>();
     if (!file)
         return LastError(path);
     std::string bytes;
@@ -60,14 +96,23 @@ Result<std::string> ReadFile(const std::filesystem::path& path) {
             return LastError(path);
         bytes.append(block.data(), std::max<ssize_t>(count, 0));
     }
-    return bytes;
+    return std::optional(std::move(bytes));
+}
+
+Result<std::string> ReadFile(const std::filesystem::path& path) {
+    Result<std::optional<std::string>> bytes = ReadFileIfThere(path);
+    if (!bytes)
+        return Failure{bytes.Reason()};
+    if (!*bytes)
+        return Failure{fmt::format("{}: {}", path.string(), std::strerror(ENOENT))};
+    return std::move(**bytes);
 }
 
 Result<> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     std::error_code ignored;  // Opening the file reports a folder that could not be made.
     std::filesystem::create_directories(path.parent_path(), ignored);
 
-    const std::filesystem::path temporary = path.string() + ".tmp";
+    const std::filesystem::path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
     Result<> result = WriteAndSync(temporary, bytes);
     if (result && std::rename(temporary.c_str(), path.c_str()) != 0)
         result = LastError(path);
@@ -76,6 +121,32 @@ Result<> WriteFileAtomically(const std::filesystem::path& path, std::string_view
     else if (const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY); folder)
         fsync(folder.Number());
     return result;
+}
+
+Result<> KeepAside(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path kept = path.string() + ".unreadable";
+    for (int number = 2; std::filesystem::exists(kept, error); ++number)
+        kept = fmt::format("{}.unreadable{}", path.string(), number);
+    std::filesystem::rename(path, kept, error);
+    if (error && error != std::errc::no_such_file_or_directory)
+        return Failure{fmt::format("{}: {}", kept.string(), error.message())};
+    return {};
+}
+
+bool LeavesRoomForRecords(const std::filesystem::path& path, std::uintmax_t bytes) {
+    struct statvfs room {};
+    if (statvfs(path.parent_path().c_str(), &room) != 0)
+        return true;  // Let the write itself say what is wrong.
+    const std::uintmax_t free = static_cast<std::uintmax_t>(room.f_bavail) * room.f_frsize;
+    return free >= bytes + kRoomForRecords;
+}
+
+void InjectFileFault(FileAccess access, const std::filesystem::path& folder, int error, int count) {
+    std::erase_if(Faults(),
+                  [&](const FileFault& fault) { return fault.access == access && fault.folder == folder; });
+    if (count != 0)
+        Faults().push_back({access, folder, error, count});
 }
 
 }  // namespace hearthside

@@ -12,7 +12,9 @@ namespace hearthside {
 enum class LogLevel { Information, Warning, Error };
 
 /// The running application's log file, and its list of problems. The file is capped: when it is
-/// full it becomes the one older copy, and a new one starts.
+/// full it becomes the one older copy, and a new one starts. A line that can't be written, or that would
+/// take the room kept for the player's records, is left out, but for an error, which then goes to the
+/// standard error stream; the file is opened again for the next line.
 class Journal {
 public:
     /// Takes the lines of `Log` and `ReportProblem` for as long as it lives.
@@ -26,9 +28,14 @@ public:
     void ClearProblems();
 
 private:
+    void Open();
+    bool Append(std::string_view text);
+
     std::filesystem::path m_path;
-    std::ofstream m_file;
+    int m_file = -1;
     std::uintmax_t m_size = 0;
+    int m_linesLeftOut = 0;
+    bool m_endsMidLine = false;
     std::vector<std::string> m_problems;
 };
 

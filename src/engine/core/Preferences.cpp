@@ -6,21 +6,28 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/records/Json.h"
 
 namespace hearthside {
 
 Preferences::Preferences(std::filesystem::path file) : m_file(std::move(file)) {
-    const Result<std::string> text = ReadFile(m_file);
-    if (!text)
+    const Result<std::optional<std::string>> text = ReadFileIfThere(m_file);
+    if (!text) {
+        LogError("{}", text.Reason());
+        m_readFailure = text.Reason();
         return;
-    const auto stored = nlohmann::json::parse(*text, nullptr, false);
+    }
+    if (!*text)
+        return;
+    const auto stored = Json::parse(**text, nullptr, false);
     if (!stored.is_object()) {
-        LogError("{} is not readable; starting without preferences", m_file.string());
+        LogError("{} makes no sense; starting without preferences, and keeping it aside", m_file.string());
+        m_isDamaged = true;
         return;
     }
     for (const auto& [key, value] : stored.items()) {
-        if (value.is_number_integer())
-            m_values[key] = value.get<int>();
+        if (const std::optional<int> number = ReadInteger<int>(value))
+            m_values[key] = *number;
         else if (value.is_string())
             m_values[key] = value.get<std::string>();
     }
@@ -44,19 +51,38 @@ std::string Preferences::GetString(std::string_view key) const {
 }
 
 void Preferences::Set(std::string_view key, Value value) {
-    m_hasChanged |= Find(key) != value;
+    if (Find(key) != value)
+        m_changed.emplace(key);
     m_values[std::string(key)] = std::move(value);
 }
 
 void Preferences::Flush() {
-    if (!std::exchange(m_hasChanged, false))
-        return;
+    if (!m_hasFailed)
+        std::ignore = FlushNow();
+}
+
+Result<> Preferences::FlushNow() {
+    if (m_changed.empty())
+        return {};
+    if (m_readFailure)
+        return Failure{fmt::format("{}: not written over, since it could not be read", m_file.string())};
     auto stored = nlohmann::json::object();
     for (const auto& [key, value] : m_values)
         stored[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
     const std::string text = stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (const Result<> written = WriteFileAtomically(m_file, text); !written)
-        LogError("{}", written.Reason());
+    Result<> written = m_isDamaged ? KeepAside(m_file) : Result<>();
+    if (written) {
+        m_isDamaged = false;
+        written = WriteFileAtomically(m_file, text);
+    }
+    if (!written) {
+        if (!std::exchange(m_hasFailed, true))
+            LogError("{}", written.Reason());
+        return written;
+    }
+    m_changed.clear();
+    m_hasFailed = false;
+    return {};
 }
 
 }  // namespace hearthside

@@ -100,6 +100,10 @@ public:
     virtual std::string Region() = 0;
     virtual std::string UniqueId() = 0;
     virtual Reachability Network() = 0;
+    /// Tells the player why the game can't go on, in a box of the system's own that needs no window of the
+    /// game's, and returns once it is closed. `english` stands in for `text` where the system can't show
+    /// its letters. Where there is no display, nothing shows.
+    virtual void ShowRefusal(const std::string& text, const std::string& english) = 0;
 };
 
 /// All of these outlive the application.

@@ -123,16 +123,18 @@ private:
     void ReadLiteral(Integer& number, const Json& json) {
         if (!Expect(json.is_number_integer(), "a whole number"))
             return;
-        const bool fits = json.is_number_unsigned() ? std::in_range<Integer>(json.get<std::uint64_t>())
-                                                    : std::in_range<Integer>(json.get<std::int64_t>());
-        if (Expect(fits, "within range"))
-            number = json.get<Integer>();
+        const std::optional<Integer> read = ReadInteger<Integer>(json);
+        if (Expect(read.has_value(), "within range"))
+            number = *read;
     }
 
     void ReadLiteral(float& number, const Json& json) {
-        if (Expect(json.is_number(), "a number") &&
-            Expect(std::abs(json.get<double>()) <= std::numeric_limits<float>::max(), "within range"))
-            number = json.get<float>();
+        constexpr double kGreatest = std::numeric_limits<float>::max();
+        if (!Expect(json.is_number(), "a number"))
+            return;
+        const std::optional<double> read = ReadNumber(json, -kGreatest, kGreatest);
+        if (Expect(read.has_value(), "within range"))
+            number = static_cast<float>(*read);
     }
 
     void ReadLiteral(std::string& text, const Json& json) {
@@ -193,6 +195,34 @@ Result<Json> ParseJson(std::string_view text) {
 
 std::string JsonText(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool IsJsonText(std::string_view text) {
+    // The writer's own test: a text that it writes alike whether it drops or replaces what is not UTF-8.
+    const Json json = std::string(text);
+    return json.dump(-1, ' ', false, Json::error_handler_t::ignore) == JsonText(json);
+}
+
+std::optional<std::int64_t> ReadInteger(const Json& json, std::int64_t least, std::int64_t most) {
+    std::int64_t number = 0;
+    if (json.is_number_unsigned()) {
+        const auto held = json.get<std::uint64_t>();
+        if (!std::in_range<std::int64_t>(held))
+            return std::nullopt;
+        number = static_cast<std::int64_t>(held);
+    } else if (json.is_number_integer()) {
+        number = json.get<std::int64_t>();
+    } else {
+        return std::nullopt;
+    }
+    return number >= least && number <= most ? std::optional(number) : std::nullopt;
+}
+
+std::optional<double> ReadNumber(const Json& json, double least, double most) {
+    if (!json.is_number())
+        return std::nullopt;
+    const auto number = json.get<double>();
+    return number >= least && number <= most ? std::optional(number) : std::nullopt;
 }
 
 Json detail::ToJson(const DataType& type, const void* value, JsonForm form) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +31,21 @@ enum class JsonForm {
 Result<Json> ParseJson(std::string_view text);
 /// Compact text. Bytes that are not UTF-8 become replacement characters.
 std::string JsonText(const Json& json);
+/// Whether JSON carries the text as it is, that is whether it is UTF-8.
+bool IsJsonText(std::string_view text);
+
+/// The whole number that `json` holds, when it lies from `least` to `most`. Anything else is refused, a
+/// fraction, a text, 1e300 or a number beyond the range, where a conversion would be undefined or wrap.
+std::optional<std::int64_t> ReadInteger(const Json& json, std::int64_t least, std::int64_t most);
+/// The number that `json` holds, whole or not, when it lies from `least` to `most`.
+std::optional<double> ReadNumber(const Json& json, double least, double most);
+
+template <std::signed_integral Integer = int>
+std::optional<Integer> ReadInteger(const Json& json, Integer least = std::numeric_limits<Integer>::min(),
+                                   Integer most = std::numeric_limits<Integer>::max()) {
+    const std::optional<std::int64_t> number = ReadInteger(json, std::int64_t{least}, std::int64_t{most});
+    return number ? std::optional(static_cast<Integer>(*number)) : std::nullopt;
+}
 
 namespace detail {
 Json ToJson(const DataType& type, const void* value, JsonForm form);

@@ -12,6 +12,9 @@ namespace hearthside {
 namespace {
 
 constexpr int kDeepestNesting = 64;
+/// Written out, the largest screen of the game has fewer than a thousand elements. Without a limit, repeats
+/// within repeats could ask for more than the memory holds, or for years of work.
+constexpr std::int64_t kMostElements = 20'000;
 
 /// Turns offsets into line numbers; it is asked in ascending order.
 class LineCounter {
@@ -73,8 +76,9 @@ Result<std::vector<Element>> ParseElements(std::string_view xml, std::string_vie
 /// The writing out of one file.
 class Pieces::Expansion {
 public:
-    Expansion(const Pieces& shared, const std::vector<Element>& file, int depth)
-        : m_shared(shared), m_file(file), m_depth(depth) {}
+    /// `written` counts the elements written out so far, in this file and in those that include it.
+    Expansion(const Pieces& shared, const std::vector<Element>& file, int depth, std::int64_t& written)
+        : m_shared(shared), m_file(file), m_depth(depth), m_written(written) {}
 
     Element Root() {
         std::vector<Element> roots;
@@ -133,7 +137,23 @@ private:
         --m_depth;
     }
 
+    /// Elements written out and the turns of a repeat, which may write nothing, count alike.
+    void Count(std::int64_t elements, const std::string& where) {
+        m_written += elements;
+        if (m_written > kMostElements)
+            throw std::runtime_error(
+                fmt::format("{}: this writes out more than {} elements", where, kMostElements));
+    }
+
+    static std::int64_t CountElements(const std::vector<Element>& elements) {
+        std::int64_t count = std::ssize(elements);
+        for (const Element& element : elements)
+            count += CountElements(element.children);
+        return count;
+    }
+
     void Expand(const Element& source, const Scope& scope, std::vector<Element>& out) {
+        Count(1, source.where);
         Element element{.tag = source.tag, .where = source.where};
         for (const auto& [name, written] : source.attributes) {
             std::string value = Substitute(written, scope);
@@ -146,8 +166,10 @@ private:
         if (element.tag == "repeat")
             return Repeat(element, source.children, scope, out);
         if (element.tag == "children") {
-            if (scope.children)
+            if (scope.children) {
+                Count(CountElements(*scope.children), element.where);
                 out.insert(out.end(), scope.children->begin(), scope.children->end());
+            }
             return;
         }
         ExpandAll(source.children, scope, element.children);
@@ -161,9 +183,10 @@ private:
 
     void Repeat(const Element& repeat, const std::vector<Element>& body, Scope scope,
                 std::vector<Element>& out) {
-        const int first = ParseNumber<int>(repeat.Get("from")).value_or(0);
-        const int count = ParseNumber<int>(repeat.Get("count")).value_or(0);
-        for (int i = first; i < first + count; ++i) {
+        const std::int64_t first = ParseNumber<int>(repeat.Get("from")).value_or(0);
+        const std::int64_t count = ParseNumber<int>(repeat.Get("count")).value_or(0);
+        for (std::int64_t i = first; i < first + count; ++i) {
+            Count(1, repeat.where);
             scope.parameters[repeat.Get("as", "i")] = std::to_string(i);
             ExpandAll(body, scope, out);
         }
@@ -181,8 +204,10 @@ private:
             throw std::runtime_error(fmt::format("{}: a piece has one root", piece.where));
         Element& root = roots.front();
         Override(root, use, [&](const std::string& name) { return scope.parameters.contains(name); });
-        if (!TakesChildren(piece))
+        if (!TakesChildren(piece)) {
+            Count(CountElements(use.children), use.where);
             root.children.insert(root.children.end(), use.children.begin(), use.children.end());
+        }
         return std::move(root);
     }
 
@@ -191,8 +216,9 @@ private:
         const auto file = m_shared.m_includer(path);
         if (!file)
             throw std::runtime_error(fmt::format("{}: {}", include.where, file.Reason()));
-        Element root = Expansion(m_shared, *file, m_depth).Root();
+        Element root = Expansion(m_shared, *file, m_depth, m_written).Root();
         Override(root, include, [](const std::string& name) { return name == "path"; });
+        Count(CountElements(include.children), include.where);
         root.children.insert(root.children.end(), include.children.begin(), include.children.end());
         return root;
     }
@@ -214,6 +240,7 @@ private:
     const Pieces& m_shared;
     const std::vector<Element>& m_file;
     int m_depth;
+    std::int64_t& m_written;
 };
 
 void Pieces::Define(const std::vector<Element>& elements) {
@@ -225,7 +252,8 @@ void Pieces::Define(const std::vector<Element>& elements) {
 
 Result<Element> Pieces::Expand(const std::vector<Element>& file) const {
     try {
-        return Expansion(*this, file, 0).Root();
+        std::int64_t written = 0;
+        return Expansion(*this, file, 0, written).Root();
     } catch (const std::runtime_error& error) {
         return Failure{error.what()};
     }

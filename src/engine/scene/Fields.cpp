@@ -6,6 +6,9 @@
 namespace hearthside {
 namespace {
 
+/// A list counted out of a range, such as digits or frames, is short: a longer one is a slip of the pen.
+constexpr std::int64_t kLongestRange = 1'000;
+
 template <class T>
 T Expect(const std::optional<T>& value, std::string_view text, std::string_view kind) {
     if (!value)
@@ -80,9 +83,13 @@ std::vector<std::string> ListItems(std::string_view text) {
             items.emplace_back(item);
             continue;
         }
-        const int first = Expect(ParseNumber<int>(item.substr(open + 1, dots - open - 1)), item, "a range");
-        const int last = Expect(ParseNumber<int>(item.substr(dots + 2, close - dots - 2)), item, "a range");
-        for (int i = first; i <= last; ++i)
+        const std::int64_t first =
+            Expect(ParseNumber<int>(item.substr(open + 1, dots - open - 1)), item, "a range");
+        const std::int64_t last =
+            Expect(ParseNumber<int>(item.substr(dots + 2, close - dots - 2)), item, "a range");
+        if (last - first >= kLongestRange)
+            throw TemplateError(fmt::format("\"{}\" counts more than {} items", item, kLongestRange));
+        for (std::int64_t i = first; i <= last; ++i)
             items.push_back(fmt::format("{}{}{}", item.substr(0, open), i, item.substr(close + 1)));
     }
     return items;

@@ -233,4 +233,8 @@ Transform Node::ToWorld() const {
     return m_parent ? m_parent->ToWorld() * local : local;
 }
 
+Transform Node::PosedToParent() const {
+    return Transform::Of(LocalPosition() + pose.offset, rotation + pose.rotation, scale * pose.scale);
+}
+
 }  // namespace hearthside

@@ -129,6 +129,8 @@ public:
     Vec2 WorldPosition() const { return ToWorld().columns[2]; }
     void SetWorldPosition(Vec2 position);
     Transform ToWorld() const;
+    /// From its own space to its parent's as it is drawn, with what clips add to its placement.
+    Transform PosedToParent() const;
 
 private:
     friend class Stage;

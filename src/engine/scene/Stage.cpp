@@ -16,11 +16,6 @@ Vec2 CanvasSizeFor(Vec2 window) {
                                      kCanvasWidth / kNarrowestAspect)};
 }
 
-Transform PosedTransform(const Node& node) {
-    return Transform::Of(node.LocalPosition() + node.pose.offset, node.rotation + node.pose.rotation,
-                         node.scale * node.pose.scale);
-}
-
 }  // namespace
 
 Stage::Stage(glm::ivec2 windowSize)
@@ -118,7 +113,7 @@ template <class Visitor>
 void Stage::Walk(Node& node, const DrawState& outer, const Visitor& visit) {
     if (!node.m_isActive)
         return;
-    DrawState state{outer.toWindow * PosedTransform(node), outer.tint, outer.clip};
+    DrawState state{outer.toWindow * node.PosedToParent(), outer.tint, outer.clip};
     state.tint.a *= node.alpha * node.pose.alpha;
     bool clipsChildren = false;
     for (const auto& component : node.m_components) {
@@ -163,7 +158,7 @@ Ref<Node> Stage::HitTest(Vec2 pixel) const {
 Node* Stage::HitTest(Node& node, Vec2 pointInParent) {
     if (!node.m_isActive || !node.touchable || node.m_isDoomed)
         return nullptr;
-    const Transform toParent = PosedTransform(node);
+    const Transform toParent = node.PosedToParent();
     if (toParent.IsFlat())
         return nullptr;
     const Vec2 point = toParent.Inverse() * pointInParent;

@@ -83,7 +83,7 @@ private:
     }
 
     void CheckGoals() {
-        RequireRange("the number of moves", m_map.move, 1, kMaxCount);
+        RequireRange("the number of moves", m_map.move, 1, MapData::kMaxMoves);
         RequireRange("the difficulty", m_map.difficulty, Difficulty::Normal, Difficulty::SuperHard);
         RequireRange<int>("the number of goals", std::ssize(m_map.targets), 1, MapData::kMaxTargets);
         for (const Target& target : m_map.targets) {

@@ -54,6 +54,9 @@ struct ObjElement {
 struct MapData {
     static constexpr int kMaxSide = 11;
     static constexpr int kMaxTargets = 2;
+    /// Well above the 40 that the most generous level gives, and two digits on the moves label. A win turns
+    /// each move left into a special, a fifth of a second apart.
+    static constexpr int kMaxMoves = 99;
     /// Pairs are numbered from 1.
     static constexpr int kMaxTeleportPair = 19;
 

@@ -18,48 +18,42 @@ constexpr std::uintmax_t kMaxFileSize = 16 << 20;
 }  // namespace
 
 Result<SaveData> SaveFile::Load(DateTime now) {
-    Result<SaveData> save = Read(now);
-    m_isUnreadable = !save;
-    return save;
+    m_isDamaged = false;
+    m_couldNotRead = false;
+    return Read(now);
 }
 
 Result<> SaveFile::Write(const SaveData& save) {
-    if (m_isUnreadable) {
-        if (Result<> kept = SetAside(); !kept)
+    if (m_couldNotRead)
+        return Failure{fmt::format("{}: not written over, since it could not be read", m_path.string())};
+    if (m_isDamaged) {
+        if (Result<> kept = KeepAside(m_path); !kept)
             return kept;
-        m_isUnreadable = false;
+        m_isDamaged = false;
     }
     return WriteFileAtomically(m_path, ToBinary(save, kLibrary));
 }
 
-Result<SaveData> SaveFile::Read(DateTime now) const {
+Result<SaveData> SaveFile::Read(DateTime now) {
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(m_path, error);
-    if (error == std::errc::no_such_file_or_directory)
-        return SaveData::FirstRun(now);
-    if (error || size > kMaxFileSize)
-        return Failure{
-            fmt::format("{}: {}", m_path.string(), error ? error.message() : "too large for a save")};
-
-    const Result<std::string> bytes = ReadFile(m_path);
-    if (!bytes)
+    if (const std::uintmax_t size = fs::file_size(m_path, error); !error && size > kMaxFileSize) {
+        m_isDamaged = true;
+        return Failure{fmt::format("{}: too large for a save", m_path.string())};
+    }
+    const Result<std::optional<std::string>> bytes = ReadFileIfThere(m_path);
+    if (!bytes) {
+        m_couldNotRead = true;
         return Failure{bytes.Reason()};
-    Result<SaveData> save = FromBinary(*bytes, SaveData::FirstRun(now));
-    if (!save)
+    }
+    if (!*bytes)
+        return SaveData::FirstRun(now);
+    Result<SaveData> save = FromBinary(**bytes, SaveData::FirstRun(now));
+    if (!save) {
+        m_isDamaged = true;
         return Failure{fmt::format("{}: {}", m_path.string(), save.Reason())};
+    }
     Repair(*save);
     return save;
-}
-
-Result<> SaveFile::SetAside() const {
-    std::error_code error;
-    fs::path kept = m_path.string() + ".unreadable";
-    for (int number = 2; fs::exists(kept, error); ++number)
-        kept = fmt::format("{}.unreadable{}", m_path.string(), number);
-    fs::rename(m_path, kept, error);
-    if (error && error != std::errc::no_such_file_or_directory)
-        return Failure{fmt::format("{}: {}", kept.string(), error.message())};
-    return {};
 }
 
 }  // namespace hearthside

@@ -1,6 +1,7 @@
 #include "framework/save/SaveManager.h"
 
 #include "engine/Application.h"
+#include "engine/resources/Resources.h"
 #include "framework/config/GameConfig.h"
 #include "framework/save/SaveRepair.h"
 
@@ -8,11 +9,22 @@ namespace hearthside {
 namespace {
 
 constexpr double kWriteDelay = 0.1;
+/// While a write is owed.
+constexpr double kRetryPeriod = 5;
+constexpr std::string_view kNotice = "Prefabs/SaveNotice";
+
+/// The few numbers that tell a player how far they had come.
+std::string Summary(const SaveData& save) {
+    const WalletData& wallet = save.walletData;
+    return fmt::format("level {}, {} gold, {} diamonds, {} lives, story section {}", wallet.gameLevel,
+                       wallet.gold, wallet.diamond, wallet.energy, save.singleData.storySection);
+}
 
 }  // namespace
 
 SaveManager::SaveManager() : m_file(App().Config().dataFolder.string() + std::string(savePath)) {
-    App().quitting.Connect(this, [this] { SaveDataFile(); });
+    m_retries.UseRealTime();
+    App().quitting.Connect(this, [this] { WriteOnQuitting(); });
     App().paused.Connect(this, [this](bool isPaused) {
         if (isPaused)
             SaveDataFile();
@@ -29,10 +41,18 @@ void SaveManager::LoadGameData() {
         return;
     if (Result<SaveData> loaded = m_file.Load(Now())) {
         m_saveData = std::move(*loaded);
+        m_onDisk = m_saveData;
     } else {
         LogError("{}", loaded.Reason());
+        if (m_file.CouldNotRead())
+            m_readFailure = loaded.Reason();
+        // These only keep the accessors working; a file that could not be read is never written over.
         InitFirstGameData();
     }
+}
+
+std::optional<std::string> SaveManager::ReadFailure() const {
+    return m_readFailure;
 }
 
 void SaveManager::InitFirstGameData() {
@@ -52,10 +72,55 @@ void SaveManager::SaveGameData() {
 }
 
 void SaveManager::SaveDataFile() {
-    if (!m_saveData)
+    if (!m_saveData || m_readFailure)
         return;
-    if (const Result<> written = m_file.Write(*m_saveData); !written)
-        LogError("{}", written.Reason());
+    // The save goes first: the preferences matter less, and may take what room is left.
+    const Result<> written = m_file.Write(*m_saveData);
+    const Result<> flushed = Prefs().FlushNow();
+    if (!written)
+        OnWriteFailed(written.Reason());
+    else if (!flushed)
+        OnWriteFailed(flushed.Reason());
+    else
+        OnWriteSucceeded();
+    if (written)
+        m_onDisk = m_saveData;
+}
+
+void SaveManager::OnWriteFailed(const std::string& reason) {
+    // One line for each new reason, rather than one every few seconds.
+    if (std::exchange(m_lastFailure, reason) != reason)
+        LogError("{}; the game keeps the records and tries again", reason);
+    if (m_owedSince)
+        return;
+    m_owedSince = Now();
+    if (m_isQuitting)
+        return;
+    m_retries.Every(kRetryPeriod, kRetryPeriod, [this] { SaveDataFile(); });
+    m_notice = Instantiate(kNotice, App().GetStage().Overlay());
+}
+
+void SaveManager::OnWriteSucceeded() {
+    if (!std::exchange(m_owedSince, std::nullopt))
+        return;
+    Log("The records are written again");
+    m_lastFailure.clear();
+    m_retries.CancelCalls();
+    if (m_notice)
+        m_notice->Destroy();
+}
+
+void SaveManager::WriteOnQuitting() {
+    m_isQuitting = true;
+    SaveDataFile();
+    if (!m_owedSince)
+        return;
+    if (m_onDisk != m_saveData) {
+        LogError("Quitting without the records written since {}: the file keeps {} and loses {}",
+                 m_owedSince->Text(), m_onDisk ? Summary(*m_onDisk) : "nothing", Summary(*m_saveData));
+    }
+    if (const std::vector<std::string> keys = Prefs().UnwrittenKeys(); !keys.empty())
+        LogError("Quitting without the preferences {} written", fmt::join(keys, ", "));
 }
 
 void SaveManager::ResetGameData() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/core/Signal.h"
+#include "engine/scene/Node.h"
 #include "framework/save/Lives.h"
 #include "framework/save/SaveData.h"
 #include "framework/save/SaveFile.h"
@@ -13,6 +14,10 @@ namespace hearthside {
 /// Owns the player's records. Screens change them in place and ask for a save; requests that come close
 /// together share one write. The records are also written on quitting and on leaving the foreground, which
 /// catches the changes that have no request of their own.
+///
+/// A write that fails (a full disk, a folder that has turned read-only) keeps the records in memory, puts a
+/// notice on the screen that leaves play alone, and tries again at every request, every few seconds and on
+/// quitting, until one succeeds. The preferences are written with the save, after it.
 ///
 /// Only the operations that say so ask for a save.
 class SaveManager : public BaseSingleton<SaveManager> {
@@ -27,8 +32,11 @@ public:
     SingleData& GetSingleData() { return GetSaveData().singleData; }
     GameProgress& GetGameProgress() { return GetSaveData().gameProgress; }
 
-    /// Reads the file, unless that is done. Without a readable one the player starts afresh.
+    /// Reads the file, unless that is done. Without one, or with one that makes no sense, the player starts
+    /// afresh. A file that can't be read is left alone: the game must not go on, and nothing is written.
     void LoadGameData();
+    /// Why the file could not be read, when it couldn't.
+    std::optional<std::string> ReadFailure() const;
     /// Asks for a save. The write follows shortly, in game time, whatever becomes of the scene.
     void SaveGameData();
     /// Goes back to the first-run records and asks for a save.
@@ -38,6 +46,8 @@ public:
 
     /// Raised by each request that schedules a write, and not by those that join it.
     Signal<> writeScheduled;
+    /// Whether the last write of the records, or of the preferences, failed.
+    bool IsWriteOwed() const { return m_owedSince.has_value(); }
 
     /// Starts a new season of the pass.
     void ResetPassStatus();
@@ -71,10 +81,22 @@ public:
 private:
     void InitFirstGameData();
     void SaveDataFile();
+    void WriteOnQuitting();
+    void OnWriteFailed(const std::string& reason);
+    void OnWriteSucceeded();
 
     SaveFile m_file;
     std::optional<SaveData> m_saveData;
     bool m_saving = false;
+    std::optional<std::string> m_readFailure;
+    /// The records as the file holds them, to tell what a failed write leaves out.
+    std::optional<SaveData> m_onDisk;
+    std::optional<DateTime> m_owedSince;
+    std::string m_lastFailure;
+    bool m_isQuitting = false;
+    /// Retries by the real clock, since a held game may be waiting for the player.
+    Object m_retries;
+    Ref<Node> m_notice;
 };
 
 inline WalletData& Wallet() {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/Log.h"
+#include "engine/records/Json.h"
+
 namespace hearthside {
 namespace {
 
@@ -75,10 +78,27 @@ void RepairSingle(SingleData& single) {
     RepairClaims(single.passGoldClaimList);
 }
 
+/// The cloud copy names a step in JSON text, which is UTF-8, so two names that differ only in other bytes
+/// would come back from it as one, and the copy could not be read. No room has a step of such a name: the
+/// names are those of the rooms' templates.
+void DropStepsThatTheCloudCannotName(RoomData& room) {
+    if (std::ranges::all_of(room.steps, [](const auto& entry) { return IsJsonText(entry.first); }))
+        return;
+    OrderedMap<std::string, StepData> kept;
+    for (const auto& [name, step] : room.steps) {
+        if (IsJsonText(name))
+            kept.Set(name, step);
+    }
+    LogError("Room {} of the save loses {} steps whose names are not UTF-8", room.roomId,
+             room.steps.size() - kept.size());
+    room.steps = std::move(kept);
+}
+
 void RepairRooms(std::vector<Level>& chapters) {
     for (Level& chapter : chapters) {
         for (RoomData& room : chapter.roomDatas) {
             Clamp(room.festivalGold, 0);
+            DropStepsThatTheCloudCannotName(room);
             for (const auto& entry : room.steps) {
                 StepData& step = *room.steps.Find(entry.first);
                 step.stepName = entry.first;

@@ -90,7 +90,9 @@ Sprite CaptureScreenshot() {
         return nullptr;
     }
     const std::filesystem::path file = App().Config().dataFolder / "Screenshot.png";
-    if (const Result<> written = WriteFileAtomically(file, *png))
+    if (!LeavesRoomForRecords(file, png->size()))
+        LogError("{}: not written, to leave the disk's last room to the save", file.string());
+    else if (const Result<> written = WriteFileAtomically(file, *png))
         Log("截屏了一张图片: {0}", file.string());
     else
         LogError("{}", written.Reason());

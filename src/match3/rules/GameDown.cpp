@@ -68,7 +68,10 @@ void GameDown::AddNewBox(const FallPlan::Piece& piece) {
         ReportProblem("the piece template \"{}\" cannot be made", control.m_baseBox);
         return;
     }
-    node->SetLocalPosition(control.GetPoint(piece.spawnCell + Cell{0, 1}));
+    const Vec2 above = control.GetPoint(piece.spawnCell + Cell{0, 1});
+    node->SetLocalPosition(above);
+    // It comes in over the frame of the board, and is seen from the top of the cell that it enters.
+    box->ShowOnlyBelow((above.y + control.GetPoint(piece.spawnCell).y) / 2);
     const bool wantsDuck =
         board.m_existNutNums < board.m_curNutNums && board.m_existNutNums < board.m_remainNutNums;
     if (wantsDuck && App().rulesRandom.Below(100) < kDuckChance) {

@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Tweens.h"
+#include "engine/scene/ParentClip.h"
 #include "engine/scene/Schema.h"
 #include "framework/core/Global.h"
 #include "framework/sound/AudioManager.h"
@@ -16,6 +17,8 @@ namespace {
 const Registration<BaseBox> kRegistration("BaseBox");
 
 constexpr float kCell = 80;
+/// Beyond anything of the board, for the open sides of a clip.
+constexpr float kFar = 1e5F;
 /// A falling piece starts this much later for each refill pass before the one it began in.
 constexpr double kRoundDelay = 0.02;
 /// The first cell of a straight run, and the time of each further cell before it speeds up.
@@ -318,11 +321,19 @@ double BaseBox::Move() {
             total += kSlideTime;
             stepTime = kAfterSlide;
         } else {
-            // Sinks out of the entrance and drops into the exit from the cell above it.
+            // Sinks out of the entrance and drops into the exit from the cell above it, seen only on
+            // the board's side of each.
             const Vec2 jump{kCell * static_cast<float>(step.x), kCell * static_cast<float>(step.y + 2)};
+            fall.Append(Call([this] {
+                const float bottom = GetNode().LocalPosition().y - kCell / 2;
+                ClipTo(Rect{{-kFar, bottom}, {kFar, kFar}});
+            }));
             fall.Append(Together(MoveBy(node, {0, -kCell}, stepTime).Eased(Ease::InSine),
                                  FadeTo(picture, 0, stepTime)));
-            fall.Append(Call([this, jump] { GetNode().anchoredPosition += jump; }));
+            fall.Append(Call([this, jump] {
+                GetNode().anchoredPosition += jump;
+                ShowOnlyBelow(GetNode().LocalPosition().y - kCell / 2);
+            }));
             fall.Append(Together(MoveBy(node, {0, -kCell}, stepTime).Eased(Ease::InSine),
                                  FadeTo(picture, 1, stepTime)));
             total += 2 * stepTime;
@@ -334,6 +345,7 @@ double BaseBox::Move() {
         m_round = 0;
         PlaySound("m_drop");
         m_moving = false;
+        ClipTo(std::nullopt);
     }));
     // The picture bounces, not the piece, so that a swap that starts meanwhile still ends on its cell.
     fall.Append(
@@ -342,6 +354,18 @@ double BaseBox::Move() {
     arrayOfPoint.clear();
     m_moveTween = Play(std::move(fall));
     return total;
+}
+
+void BaseBox::ShowOnlyBelow(float top) {
+    ClipTo(Rect{{-kFar, -kFar}, {kFar, top}});
+}
+
+void BaseBox::ClipTo(std::optional<Rect> area) {
+    Ref<ParentClip> clip = GetNode().Get<ParentClip>();
+    if (!clip && area)
+        clip = &GetNode().Add<ParentClip>();
+    if (clip)
+        clip->area = area;
 }
 
 void BaseBox::StopMove() {

@@ -49,6 +49,9 @@ public:
     /// Starts the fall along `arrayOfPoint` and returns the seconds until the piece lands.
     double Move();
     void StopMove();
+    /// Until it lands, it shows only below that line of its parent's space: a new piece comes in from
+    /// outside the board and is seen only once it is inside.
+    void ShowOnlyBelow(float top);
 
     Cell GetCell() const { return {m_row, m_col}; }
     PieceKind Kind() const { return m_kind; }
@@ -92,6 +95,8 @@ protected:
 private:
     /// Places a piece of that kind and type on the cell.
     void Become(Cell cell, PieceKind kind, PieceType type);
+    /// Nothing is cut without an area.
+    void ClipTo(std::optional<Rect> area);
 };
 
 }  // namespace hearthside

@@ -1,8 +1,11 @@
 #include "platform/standins/ReportLog.h"
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/core/Files.h"
 
 namespace hearthside {
 namespace {
@@ -13,11 +16,15 @@ constexpr std::streamoff kLargestFile = 512 * 1024;
 
 void ReportLog::Add(std::string_view service, std::string_view name, const Json& data) {
     const std::filesystem::path path = App().Config().dataFolder / "reports.jsonl";
-    std::ofstream file(path, std::ios::app);
-    file << JsonText({{"time", Now().Text()}, {"service", service}, {"name", name}, {"data", data}}) << '\n';
-    if (file.tellp() > kLargestFile) {
-        std::error_code ignored;
-        std::filesystem::rename(path, path.string() + ".old", ignored);
+    const std::string line =
+        JsonText({{"time", Now().Text()}, {"service", service}, {"name", name}, {"data", data}}) + '\n';
+    if (LeavesRoomForRecords(path, line.size())) {
+        std::ofstream file(path, std::ios::app);
+        file << line << std::flush;
+        if (file.tellp() > kLargestFile) {
+            std::error_code ignored;
+            std::filesystem::rename(path, path.string() + ".old", ignored);
+        }
     }
     added.Emit(service, name, data);
 }

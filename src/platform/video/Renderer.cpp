@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
+#include <utility>
+
+#include "platform/video/ChangedAreas.h"
 
 namespace hearthside {
 namespace {
@@ -15,6 +18,9 @@ constexpr float kMaxGlyphEm = 320;
 constexpr float kMostGlyphMisfit = 0.002F;
 /// Beyond this many texels to a pixel, filtering skips some and a picture sparkles.
 constexpr float kMaxTexelsPerPixel = 2.2F;
+/// How many changing frames the quads at the back must stand still for before they are drawn once
+/// into the backdrop. It is drawn at most this often.
+constexpr int kBackdropFrames = 10;
 /// The pictures' own files have 1.5 pixels a canvas unit, their dense twins twice as many. The twins are
 /// drawn once the window would stretch the files noticeably, and until it shrinks well below that, so
 /// that a window resized about the boundary does not load them again and again.
@@ -47,12 +53,6 @@ bool Fills(const Quad& quad, const Rect& screen) {
     return quad.IsUpright() && bounds.Contains(screen.min + 0.4F) && bounds.Contains(screen.max - 0.4F);
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    if (a.IsEmpty())
-        return b;
-    return b.IsEmpty() ? a : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
 SDL_Rect PixelsOf(const Rect& area) {
     const glm::ivec2 min = glm::floor(area.min);
     const glm::ivec2 size = glm::ivec2(glm::ceil(area.max)) - min;
@@ -66,13 +66,17 @@ void Renderer::Draw(const DrawList& frame) {
     m_isStill = true;
     m_isCovered = CollectVisibleQuads(frame);
     m_isStill = false;
-    Submit(Rect{{0, 0}, frame.windowSize});
+    m_usesBackdrop = false;
+    m_isBackdropDue = false;
+    const Rect screen{{0, 0}, frame.windowSize};
+    Submit({&screen, 1});
 }
 
-Rect Renderer::PrepareToShow(const DrawList& frame) {
+std::vector<Rect> Renderer::PrepareToShow(const DrawList& frame) {
     m_shownSharpened = m_cache.Sharpened();
     m_isCovered = CollectVisibleQuads(frame);
-    const Rect changed = ChangedArea();
+    std::vector<Rect> changed = ChangedAreas();
+    FollowBackdrop(!changed.empty());
     m_shown = m_quads;
     m_isShownCovered = m_isCovered;
     m_shownSize = frame.windowSize;
@@ -80,12 +84,20 @@ Rect Renderer::PrepareToShow(const DrawList& frame) {
     return changed;
 }
 
-void Renderer::Submit(const Rect& area) {
-    const SDL_Rect pixels = PixelsOf(area);
-    const bool isWhole = area == Rect{{0, 0}, m_windowSize};
-    if (pixels.w > 0 && pixels.h > 0) {
+void Renderer::Submit(std::span<const Rect> areas) {
+    m_textureSwitches = 0;
+    if (std::exchange(m_isBackdropDue, false))
+        DrawBackdrop();
+    const std::size_t behind = m_usesBackdrop ? m_backdropCount : 0;
+    for (const Rect& area : areas) {
+        const SDL_Rect pixels = PixelsOf(area);
+        if (pixels.w <= 0 || pixels.h <= 0)
+            continue;
         SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        if (isWhole) {
+        if (behind > 0) {
+            SDL_RenderSetClipRect(&m_renderer, &pixels);
+            SDL_RenderCopy(&m_renderer, m_backdrop.get(), &pixels, &pixels);
+        } else if (area == Rect{{0, 0}, m_windowSize}) {
             if (!m_isCovered)
                 SDL_RenderClear(&m_renderer);
         } else {
@@ -94,26 +106,109 @@ void Renderer::Submit(const Rect& area) {
             if (!m_isCovered)
                 SDL_RenderFillRect(&m_renderer, &pixels);
         }
-        SubmitQuads(area);
+        SubmitQuads(area, behind);
         SDL_RenderSetClipRect(&m_renderer, nullptr);
     }
     m_cache.EndFrame();
 }
 
-Rect Renderer::ChangedArea() const {
+void Renderer::FollowBackdrop(bool hasChanged) {
+    m_usesBackdrop = false;
+    if (m_windowSize != m_shownSize || m_cache.Generation() != m_shownGeneration ||
+        m_isCovered != m_isShownCovered) {
+        m_backdropCount = 0;
+        m_stillFrames = 0;
+        return;
+    }
+    if (!hasChanged)
+        return;
+    std::size_t still = 0;
+    while (still < m_quads.size() && still < m_shown.size() &&
+           m_quads[m_quads.size() - 1 - still] == m_shown[m_shown.size() - 1 - still])
+        ++still;
+    if (still < m_backdropCount)
+        m_backdropCount = 0;
+    m_stillCount = m_stillFrames == 0 ? still : std::min(m_stillCount, still);
+    if (++m_stillFrames >= kBackdropFrames) {
+        // Only what stood still all that time, and only when it holds more than the backdrop does.
+        if (m_stillCount > m_backdropCount) {
+            m_backdropCount = m_stillCount;
+            m_isBackdropDue = true;
+        }
+        m_stillFrames = 0;
+    }
+    m_usesBackdrop = m_backdropCount > 0;
+}
+
+void Renderer::DrawBackdrop() {
+    if (m_backdropSize != m_windowSize || !m_backdrop) {
+        m_backdropSize = m_windowSize;
+        m_backdrop.reset(SDL_CreateTexture(&m_renderer, Bitmap::kFormat, SDL_TEXTUREACCESS_TARGET,
+                                           m_windowSize.x, m_windowSize.y));
+        if (m_backdrop) {
+            SDL_SetTextureBlendMode(m_backdrop.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(m_backdrop.get(), SDL_ScaleModeNearest);
+        }
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(&m_renderer);
+    if (!m_backdrop || SDL_SetRenderTarget(&m_renderer, m_backdrop.get()) != 0) {
+        m_backdropCount = 0;
+        m_usesBackdrop = false;
+        SDL_SetRenderTarget(&m_renderer, target);
+        return;
+    }
+    SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&m_renderer);
+    // Only the backmost quads: those in front of them are drawn over the copy.
+    const std::size_t front = m_quads.size() - m_backdropCount;
+    SubmitQuads(Rect{{0, 0}, m_windowSize}, 0, front);
+    SDL_SetRenderTarget(&m_renderer, target);
+}
+
+std::vector<Rect> Renderer::ChangedAreas() const {
     const Rect screen{{0, 0}, m_windowSize};
     if (m_windowSize != m_shownSize || m_cache.Generation() != m_shownGeneration ||
-        m_isCovered != m_isShownCovered || m_quads.size() != m_shown.size())
-        return screen;
-    Rect changed;
-    for (std::size_t i = 0; i < m_quads.size(); ++i) {
-        if (m_quads[i] != m_shown[i])
-            changed = Union(changed, Union(m_quads[i].Bounds(), m_shown[i].Bounds()));
+        m_isCovered != m_isShownCovered)
+        return {screen};
+    hearthside::ChangedAreas changed(m_windowSize);
+    // A particle born or gone shifts all the quads behind it: the two lists are walked side by side, and
+    // where they part, the nearest place where they meet again is sought a few quads ahead in each.
+    constexpr std::size_t kLookAhead = 6;
+    const std::size_t count = m_quads.size();
+    const std::size_t shownCount = m_shown.size();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < count && j < shownCount) {
+        if (m_quads[i] == m_shown[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        // Each quad that differs, unless skipping a few on either side finds the two alike again.
+        std::size_t skipped = 1;
+        std::size_t shownSkipped = 1;
+        bool isFound = false;
+        for (std::size_t distance = 1; distance <= 2 * kLookAhead && !isFound; ++distance) {
+            for (std::size_t ahead = 0; ahead <= distance && !isFound; ++ahead) {
+                const std::size_t shownAhead = distance - ahead;
+                if (ahead <= kLookAhead && shownAhead <= kLookAhead && i + ahead < count &&
+                    j + shownAhead < shownCount && m_quads[i + ahead] == m_shown[j + shownAhead]) {
+                    skipped = ahead;
+                    shownSkipped = shownAhead;
+                    isFound = true;
+                }
+            }
+        }
+        for (; skipped > 0 && i < count; --skipped)
+            changed.Add(m_quads[i++].Bounds());
+        for (; shownSkipped > 0 && j < shownCount; --shownSkipped)
+            changed.Add(m_shown[j++].Bounds());
     }
-    if (changed.IsEmpty())
-        return {};
-    // Filtering may reach a pixel beyond a quad's edge.
-    return Rect{glm::floor(changed.min) - 1.0F, glm::ceil(changed.max) + 1.0F}.Intersection(screen);
+    for (; i < count; ++i)
+        changed.Add(m_quads[i].Bounds());
+    for (; j < shownCount; ++j)
+        changed.Add(m_shown[j].Bounds());
+    return changed.Cover();
 }
 
 bool Renderer::CollectVisibleQuads(const DrawList& frame) {
@@ -202,13 +297,14 @@ void Renderer::SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit) {
     quad.uv = region.uv;
 }
 
-void Renderer::SubmitQuads(const Rect& area) {
-    m_textureSwitches = 0;
-    for (auto quad = m_quads.rbegin(); quad != m_quads.rend();) {
+void Renderer::SubmitQuads(const Rect& area, std::size_t behind, std::size_t inFront) {
+    int switches = 0;
+    const auto end = m_quads.rend() - static_cast<std::ptrdiff_t>(inFront);
+    for (auto quad = m_quads.rbegin() + static_cast<std::ptrdiff_t>(behind); quad < end;) {
         SDL_Texture* texture = quad->texture;
         const bool isOpaque = quad->isOpaque;
         m_vertices.clear();
-        for (; quad != m_quads.rend() && quad->texture == texture && quad->isOpaque == isOpaque; ++quad) {
+        for (; quad != end && quad->texture == texture && quad->isOpaque == isOpaque; ++quad) {
             if (!quad->Bounds().Intersection(area).IsEmpty())
                 quad->Triangulate(m_vertices);
         }
@@ -217,9 +313,10 @@ void Renderer::SubmitQuads(const Rect& area) {
             SDL_RenderGeometry(&m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
                                nullptr, 0);
         }
-        if (quad != m_quads.rend() && quad->texture != texture)
-            ++m_textureSwitches;
+        if (quad != end && quad->texture != texture)
+            ++switches;
     }
+    m_textureSwitches = std::max(m_textureSwitches, switches);
 }
 
 }  // namespace hearthside

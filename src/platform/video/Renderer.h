@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/host/DrawList.h"
 #include "platform/video/Quad.h"
 #include "platform/video/TextureCache.h"
@@ -14,11 +16,12 @@ public:
 
     /// Draws on the current target of the SDL renderer.
     void Draw(const DrawList& frame);
-    /// Works out the quads of a frame to be shown, and returns the pixels in which they differ from
-    /// those of the last frame shown: all of the window when it can't tell.
-    Rect PrepareToShow(const DrawList& frame);
-    /// Draws the frame prepared last on the current target, but only inside `area`.
-    void Submit(const Rect& area);
+    /// Works out the quads of a frame to be shown, and returns a few rectangles around the pixels in
+    /// which they differ from those of the last frame shown: all of the window when it can't tell, and
+    /// none when nothing that shows changed.
+    std::vector<Rect> PrepareToShow(const DrawList& frame);
+    /// Draws the frame prepared last on the current target, but only inside `areas`.
+    void Submit(std::span<const Rect> areas);
     void Preload(const Sprite& picture) { m_cache.Preload(picture); }
     /// In the last frame drawn.
     int TextureSwitches() const { return m_textureSwitches; }
@@ -31,11 +34,15 @@ public:
 private:
     /// Fills `m_quads` from front to back, down to the first that hides all behind it; true if one does.
     bool CollectVisibleQuads(const DrawList& frame);
-    /// Where the collected quads differ from the shown ones, or empty.
-    Rect ChangedArea() const;
+    /// Where the collected quads differ from the shown ones.
+    std::vector<Rect> ChangedAreas() const;
     void SetPicture(Quad& quad, const DrawCommand& command);
     void SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit);
-    void SubmitQuads(const Rect& area);
+    /// Keeps the backdrop in step with the quads at the back, once they are collected.
+    void FollowBackdrop(bool hasChanged);
+    void DrawBackdrop();
+    /// Those in front of the `behind` backmost and behind the `inFront` frontmost.
+    void SubmitQuads(const Rect& area, std::size_t behind = 0, std::size_t inFront = 0);
 
     SDL_Renderer& m_renderer;
     TextureCache m_cache;
@@ -53,6 +60,20 @@ private:
     bool m_isStill = false;
     std::vector<SDL_Vertex> m_vertices;
     int m_textureSwitches = 0;
+
+    /// The backmost quads that stood still while those in front of them moved, drawn once over black.
+    /// An area that changed is then started from a copy of it, rather than drawing every layer again:
+    /// without a GPU, a sparkle over a room or confetti over a dimmed board costs little.
+    Texture m_backdrop;
+    glm::ivec2 m_backdropSize{};
+    /// How many quads, from the back, it holds; none when it is out of date.
+    std::size_t m_backdropCount = 0;
+    /// Whether it is to be drawn before the areas of the frame prepared last, and whether they start from it.
+    bool m_isBackdropDue = false;
+    bool m_usesBackdrop = false;
+    /// The fewest quads that stood still at the back in the frames that changed since the count started.
+    std::size_t m_stillCount = 0;
+    int m_stillFrames = 0;
 };
 
 }  // namespace hearthside

@@ -33,6 +33,10 @@ Result<std::string> EncodePng(SDL_Surface& picture) {
     return png;
 }
 
+double AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : double{rect.Size().x} * rect.Size().y;
+}
+
 }  // namespace
 
 Result<SDL_Window*> SdlGraphics::OpenWindow(const std::string& title, glm::ivec2 size) {
@@ -53,34 +57,42 @@ Result<SDL_Window*> SdlGraphics::OpenWindow(const std::string& title, glm::ivec2
 void SdlGraphics::Present(const DrawList& frame, bool isWindowDamaged) {
     SDL_Renderer* context = m_context.get();
     const Rect screen{{0, 0}, frame.windowSize};
-    Rect changed = m_renderer->PrepareToShow(frame);
-    if (changed.IsEmpty() && !isWindowDamaged) {
+    std::vector<Rect> changed = m_renderer->PrepareToShow(frame);
+    m_drawnPixels = 0;
+    if (changed.empty() && !isWindowDamaged) {
         // What changed is hidden or transparent.
-        m_renderer->Submit(changed);
+        m_renderer->Submit({});
         return;
     }
     if (m_subBufferCopy) {
-        ShowInPlace(frame.windowSize, changed, isWindowDamaged);
+        ShowInPlace(frame.windowSize, std::move(changed), isWindowDamaged);
         return;
     }
     if (isWindowDamaged && !m_isCanvasCurrent)
-        changed = screen;
-    const auto areaOf = [](const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; };
+        changed = {screen};
+    double changedPixels = 0;
+    for (const Rect& area : changed)
+        changedPixels += AreaOf(area);
     // Past this, drawing straight into the window costs less than drawing aside and copying.
-    constexpr float kLargestChange = 0.5F;
-    if (areaOf(changed) > areaOf(screen) * kLargestChange || !HasCanvas(frame.windowSize)) {
+    constexpr double kLargestChange = 0.5;
+    if (changedPixels > AreaOf(screen) * kLargestChange || !HasCanvas(frame.windowSize)) {
         m_isCanvasCurrent = false;
-        m_renderer->Submit(screen);
+        m_renderer->Submit({&screen, 1});
+        m_drawnPixels = AreaOf(screen);
     } else {
         SDL_SetRenderTarget(context, m_canvas.get());
-        m_renderer->Submit(std::exchange(m_isCanvasCurrent, true) ? changed : screen);
+        if (!std::exchange(m_isCanvasCurrent, true))
+            changed = {screen};
+        m_renderer->Submit(changed);
         SDL_SetRenderTarget(context, nullptr);
         SDL_RenderCopy(context, m_canvas.get(), nullptr, nullptr);
+        for (const Rect& area : changed)
+            m_drawnPixels += AreaOf(area);
     }
     SDL_RenderPresent(context);
 }
 
-void SdlGraphics::ShowInPlace(glm::ivec2 windowSize, Rect changed, bool isWindowDamaged) {
+void SdlGraphics::ShowInPlace(glm::ivec2 windowSize, std::vector<Rect> changed, bool isWindowDamaged) {
     SDL_Renderer* context = m_context.get();
     const Rect screen{{0, 0}, windowSize};
     // The back buffer takes the window's new size at the first drawing after a swap. Before that, it
@@ -92,13 +104,16 @@ void SdlGraphics::ShowInPlace(glm::ivec2 windowSize, Rect changed, bool isWindow
     if (!m_backBufferSize)
         m_isBackBufferCurrent = false;
     if (!std::exchange(m_isBackBufferCurrent, true))
-        changed = screen;
+        changed = {screen};
     m_renderer->Submit(changed);
     SDL_RenderFlush(context);
+    for (const Rect& area : changed)
+        m_drawnPixels += AreaOf(area);
     if (!m_backBufferSize && m_subBufferCopy->HasSize(windowSize))
         m_backBufferSize = windowSize;
     if (m_backBufferSize) {
-        m_subBufferCopy->Show(isWindowDamaged ? screen : changed, windowSize);
+        for (const Rect& area : isWindowDamaged ? std::vector{screen} : changed)
+            m_subBufferCopy->Show(area, windowSize);
         return;
     }
     // The window changed size again since the buffer took it, and says so in an event to come. A

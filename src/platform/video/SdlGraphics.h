@@ -21,6 +21,8 @@ public:
     void Present(const DrawList& frame, bool isWindowDamaged = false);
     /// In the last frame presented or captured.
     int TextureSwitches() const { return m_renderer ? m_renderer->TextureSwitches() : 0; }
+    /// Drawn again for the last frame presented.
+    double DrawnPixels() const { return m_drawnPixels; }
     /// Whether a frame that looks as the last is worth presenting all the same, being sharper.
     bool CanSharpen() const { return m_renderer && m_renderer->CanSharpen(); }
 
@@ -32,7 +34,7 @@ private:
     Result<> Start(const std::string& title, glm::ivec2 size);
     /// Shows the frame prepared last by copying from the back buffer, which is never swapped but when
     /// the window changes size.
-    void ShowInPlace(glm::ivec2 windowSize, Rect changed, bool isWindowDamaged);
+    void ShowInPlace(glm::ivec2 windowSize, std::vector<Rect> changed, bool isWindowDamaged);
     /// Whether the copy of the window is there, at this size.
     bool HasCanvas(glm::ivec2 size);
 
@@ -53,6 +55,7 @@ private:
     glm::ivec2 m_canvasSize{};
     /// Whether the canvas holds the frame shown last.
     bool m_isCanvasCurrent = false;
+    double m_drawnPixels = 0;
 };
 
 }  // namespace hearthside

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "framework/config/Reward.h"
 
 namespace hearthside {
@@ -22,5 +23,8 @@ struct PassLevel {
 /// The levels of the season pass, from level 1. A missing or malformed table is a fault of the content:
 /// it is reported, and gives no levels.
 std::vector<PassLevel> LoadSeasonTable();
+/// The levels of a table's text, or why it can't be used: a piece missing, or a number that is not in its
+/// range.
+Result<std::vector<PassLevel>> ParseSeasonTable(std::string_view text);
 
 }  // namespace hearthside

@@ -13,6 +13,8 @@ constexpr std::string_view kVerdictKey = "exclude_country";
 constexpr int kNotListed = 1;
 constexpr int kListed = 2;
 constexpr double kDefaultTimeout = 10;
+/// A start-up question that is still unanswered after this has no answer worth waiting for.
+constexpr double kLongestTimeout = 60;
 
 constexpr std::array<std::string_view, 21> kCountries{"US", "CH", "AU", "KR", "CA", "DK", "GB",
                                                       "NZ", "JP", "HK", "AT", "SE", "DE", "NL",
@@ -63,7 +65,8 @@ void IPUtils::GetWANIpStr(const Ref<Object>& owner, Callback action) {
     };
     const std::string host = App().Config().Setting("ipLookupHost");
     const double timeout =
-        ParseNumber<double>(App().Config().Setting("ipLookupTimeout")).value_or(kDefaultTimeout);
+        std::clamp(ParseNumber<double>(App().Config().Setting("ipLookupTimeout")).value_or(kDefaultTimeout),
+                   0.0, kLongestTimeout);
     if (host.empty())
         onAnswer({.error = "No host is set for the country lookup"});
     else

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "framework/level/MapData.h"
 
 namespace hearthside {
 namespace {
@@ -20,7 +21,11 @@ void Copy(const RemoteConfig& remote, std::string_view key, T& field) {
 }
 
 std::optional<int> WholeNumberIn(const Json& value) {
-    return ParseNumber<int>(value.is_string() ? value.get<std::string>() : JsonText(value));
+    return value.is_string() ? ParseNumber<int>(value.get<std::string>()) : ReadInteger<int>(value);
+}
+
+bool IsMoveCount(int moves) {
+    return moves >= 0 && moves <= MapData::kMaxMoves;
 }
 
 }  // namespace
@@ -41,7 +46,7 @@ RemoteConfig::Values RemoteConfigData::RegisteredDefaults() {
 
 int RemoteConfigData::GetMovesByLv(int lv) const {
     const auto found = map_moves_arr.find(fmt::format("level{}", lv));
-    return found == map_moves_arr.end() ? 0 : std::max(found->second, 0);
+    return found == map_moves_arr.end() ? 0 : found->second;
 }
 
 void RemoteConfigData::SyncRemoteConfigData(const RemoteConfig& remote) {
@@ -74,7 +79,10 @@ void RemoteConfigData::MovesJsonToList(const std::string& text) {
             name = value.get<std::string>();
         } else {
             const auto moves = event == Json::parse_event_t::value ? WholeNumberIn(value) : std::nullopt;
-            hasStopped = !moves || !map_moves_arr.emplace(name, *moves).second;
+            if (moves && !IsMoveCount(*moves))
+                LogError("The remote moves of {} are left out: {} is no level's count", name, *moves);
+            else
+                hasStopped = !moves || !map_moves_arr.emplace(name, *moves).second;
         }
         return true;
     };

@@ -29,7 +29,8 @@ public:
     int GetMovesByLv(int lv) const;
 
     void SyncRemoteConfigData(const RemoteConfig& remote);
-    /// Reads {"level1":20,...} up to the first member that is repeated or not a whole number.
+    /// Reads {"level1":20,...} up to the first member that is repeated or not a whole number. A whole number
+    /// that no level could have as its moves is left out.
     void MovesJsonToList(const std::string& text);
 
 private:

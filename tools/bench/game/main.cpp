@@ -8,6 +8,10 @@
 //         worst frame showing any hitch at the first use of an effect or a sound
 //     build/release/bin/game_bench levels
 //         resident memory over 200 levels, each played by the bot and drawn, and the home screen between
+//     build/release/bin/game_bench screens [--shots FOLDER] [NAME...]
+//         the share of a core that the whole process takes on each animated and each still screen, run
+//         at the game's own pace; with --shots, what the window shows at the end of each, beside the same
+//         frame drawn whole
 
 #include <fstream>
 #include <numeric>
@@ -16,12 +20,17 @@
 #include <thread>
 #include <unistd.h>
 
+#include <SDL_image.h>
+
 #include "bench/FrameBench.h"
 #include "engine/core/Files.h"
 #include "framework/level/LevelFile.h"
 #include "framework/save/SaveManager.h"
+#include "match3/GameControl.h"
+#include "match3/rules/GameFinish.h"
 #include "playtest/BoardSight.h"
 #include "playtest/Bot.h"
+#include "playtest/Sight.h"
 
 namespace hearthside {
 namespace {
@@ -33,6 +42,10 @@ constexpr double kMostGameWork = 1;
 constexpr double kMostFrame = 1000.0 / 60;
 constexpr long kMostResidentKilobytes = 250 * 1024;
 constexpr double kMostIdleShare = 0.03;
+constexpr double kMostAnimatedShare = 0.25;
+constexpr double kMostStillShare = 0.02;
+/// Past the story and the first room's tutorial.
+constexpr int kPastTheStory = 99;
 constexpr int kLevels = 200;
 /// What memory may grow by from the first levels to the last, in kilobytes.
 constexpr long kMostGrowth = 16 * 1024;
@@ -227,6 +240,219 @@ Result<> Levels(Options options) {
     return {};
 }
 
+/// An easy level: a few pieces of one colour to collect, with most moves left for the win bonus.
+MapData EasyBoard() {
+    MapData map = MapData::Blank(9, 9);
+    map.move = 30;
+    map.targets = {{Goal::Colour1, 6}};
+    for (int colour = 1; colour <= 5; ++colour)
+        map.creators.push_back({static_cast<PieceType>(colour), 1});
+    return map;
+}
+
+void PutLevel(int level, const MapData& map) {
+    const std::filesystem::path file =
+        App().Config().appDataFolder / "Resources" / (LevelPath(level) + ".txt");
+    if (!WriteFileAtomically(file, LevelFileText(map)))
+        throw HarnessError("cannot write {}", file.string());
+}
+
+void PastTheStory(int level, int gold) {
+    Wallet().gameLevel = level;
+    Wallet().gold = gold;
+    Single().storySection = kPastTheStory;
+}
+
+/// Plays the easy level to a win: the board's last clears and the goal tokens still fly.
+void WinEasyLevel(Harness& harness) {
+    constexpr int kLevel = 500;
+    harness.EnsureCanvas();
+    PutLevel(kLevel, EasyBoard());
+    PastTheStory(kLevel, 500);
+    harness.LoadScene("game");
+    harness.WaitUntil([] { return boardsight::IsAtRest(); }, 60);
+    if (Bot(harness).Play().outcome != "won")
+        throw HarnessError("the bot lost the easy level");
+}
+
+/// A screen of the game, how to reach it, and whether anything on it moves.
+struct Screen {
+    std::string_view name;
+    bool isAnimated;
+    /// How long it is measured for, unless `isOver` ends it sooner.
+    double seconds;
+    std::function<void(Harness&)> open;
+    std::function<bool()> isOver = [] { return false; };
+};
+
+const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens{
+        {"start menu", true, 6,
+         [](Harness& harness) {
+             harness.EnsureCanvas();
+             PastTheStory(30, 500);
+             harness.LoadScene("Start");
+             harness.WaitFor("menu/play");
+             harness.Wait(1);
+         }},
+        {"story dialog", true, 6,
+         [](Harness& harness) {
+             harness.WaitFor("Dialog(Clone)/skipObj", 60);
+             harness.Wait(2);
+         }},
+        {"room tutorial's hand", true, 6,
+         [](Harness& harness) {
+             harness.WaitFor("Dialog(Clone)/skipObj", 60);
+             harness.Tap("Dialog(Clone)/skipObj");
+             harness.WaitFor("guide(Clone)/panel");
+             harness.Wait(2);
+         }},
+        {"room with glowing spots", true, 6,
+         [](Harness& harness) {
+             harness.EnsureCanvas();
+             PastTheStory(3, 50000);
+             harness.LoadScene("Main");
+             harness.WaitFor("btn_Play");
+             harness.Wait(3);
+         }},
+        {"still room", false, 6,
+         [](Harness& harness) {
+             harness.EnsureCanvas();
+             PastTheStory(3, 0);
+             harness.LoadScene("Main");
+             harness.WaitFor("btn_Play");
+             harness.Wait(3);
+         }},
+        {"goal intro", true, 2.5,
+         [](Harness& harness) {
+             harness.EnsureCanvas();
+             PastTheStory(30, 500);
+             harness.LoadScene("game");
+             harness.WaitUntil([&] { return harness.IsOpen("Prefabs/TargetLayer"); });
+         },
+         [] { return boardsight::IsAtRest(); }},
+        {"still level", false, 6,
+         [](Harness& harness) {
+             harness.EnsureCanvas();
+             PastTheStory(30, 500);
+             harness.LoadScene("game");
+             harness.WaitUntil([] { return boardsight::IsAtRest(); }, 60);
+             harness.Wait(1);
+         }},
+        {"win bonus", true, 6,
+         [](Harness& harness) {
+             WinEasyLevel(harness);
+             harness.WaitUntil([] { return boardsight::Control()->gameFinish->skipNode.Get() != nullptr; },
+                               30);
+         },
+         [] { return sight::Find("WinLayer(Clone)") != nullptr; }},
+        {"\"Good job\" screen", true, 6,
+         [](Harness& harness) {
+             WinEasyLevel(harness);
+             harness.WaitUntil([&] { return harness.IsOpen("Prefabs/WinLayer"); }, 60);
+             harness.Wait(2);
+         }},
+    };
+    return screens;
+}
+
+/// The pixels of two pictures of one size that differ by more than `tolerance` in a channel; -1 when
+/// they can't be compared.
+long DifferingPixels(const std::filesystem::path& a, const std::filesystem::path& b, int tolerance) {
+    const Surface first(IMG_Load(a.c_str()));
+    const Surface second(IMG_Load(b.c_str()));
+    if (!first || !second || first->w != second->w || first->h != second->h)
+        return -1;
+    const Surface one(SDL_ConvertSurfaceFormat(first.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const Surface other(SDL_ConvertSurfaceFormat(second.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!one || !other)
+        return -1;
+    long count = 0;
+    for (int y = 0; y < one->h; ++y) {
+        const auto* row =
+            static_cast<const Uint8*>(one->pixels) + static_cast<std::ptrdiff_t>(y) * one->pitch;
+        const auto* otherRow =
+            static_cast<const Uint8*>(other->pixels) + static_cast<std::ptrdiff_t>(y) * other->pitch;
+        for (int x = 0; x < one->w * 4; x += 4) {
+            for (int channel = 0; channel < 3; ++channel) {
+                if (std::abs(row[x + channel] - otherRow[x + channel]) > tolerance) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+/// The folder for pictures of each screen, and the screens to measure: all when none is named.
+struct ScreenChoice {
+    std::optional<std::filesystem::path> shots;
+    std::vector<std::string> names;
+};
+
+ScreenChoice& Choice() {
+    static ScreenChoice choice;
+    return choice;
+}
+
+std::string FileNameOf(std::string_view name) {
+    std::string file;
+    for (const char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            file += c;
+        else if (!file.empty() && file.back() != '-')
+            file += '-';
+    }
+    while (!file.empty() && file.back() == '-')
+        file.pop_back();
+    return file;
+}
+
+/// Off by one in a channel is rounding: a part drawn again blends over what was there the same way.
+constexpr int kRounding = 2;
+
+Result<> MeasureScreen(const Options& options, const Screen& screen) {
+    Harness harness(options);
+    FrameBench bench(harness);
+    screen.open(harness);
+    // The first frame in the window is drawn whole; it is not what the screen costs.
+    bench.Pace(30);
+    const int frames = static_cast<int>(screen.seconds * Harness::kFramesPerSecond);
+    const FrameBench::Pacing pacing = bench.Pace(frames, screen.isOver);
+    const double most = screen.isAnimated ? kMostAnimatedShare : kMostStillShare;
+    fmt::print("{:<26} {:5.1f}% of a core over {:.1f} s (at most {:.0f}%): {}\n", screen.name,
+               pacing.cpuShare * 100, pacing.frames / double{Harness::kFramesPerSecond}, most * 100,
+               Verdict(pacing.cpuShare <= most));
+    fmt::print("{:<26} {} of {} frames drawn, {:.0f}% of the window in each, {} late\n", "", pacing.drawn,
+               pacing.frames, pacing.drawnShare * 100, pacing.late);
+    if (const auto& shots = Choice().shots) {
+        std::filesystem::create_directories(*shots);
+        const std::filesystem::path window = *shots / (FileNameOf(screen.name) + "-window.png");
+        const std::filesystem::path whole = *shots / (FileNameOf(screen.name) + "-whole.png");
+        if (const Result<> saved = bench.SaveWindow(window); !saved)
+            return saved;
+        harness.Shot(whole);
+        fmt::print(
+            "{:<26} the window against the frame drawn whole: {} pixels differ by more than rounding\n", "",
+            DifferingPixels(window, whole, kRounding));
+    }
+    if (!harness.Problems().empty())
+        return Failure{fmt::format("the game reported a problem: {}", harness.Problems().front())};
+    return {};
+}
+
+Result<> MeasureScreens(Options options) {
+    for (const Screen& screen : Screens()) {
+        const std::vector<std::string>& names = Choice().names;
+        if (!names.empty() && std::ranges::find(names, FileNameOf(screen.name)) == names.end())
+            continue;
+        if (const Result<> measured = MeasureScreen(options, screen); !measured)
+            return Failure{fmt::format("{}: {}", screen.name, measured.Reason())};
+    }
+    return {};
+}
+
 }  // namespace
 }  // namespace hearthside
 
@@ -239,11 +465,35 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "game_bench: {}\n", result.Reason());
         return result ? 0 : 1;
     }
+    if (mode == "compare" && argc == 4) {
+        const long count = DifferingPixels(argv[2], argv[3], kRounding);
+        if (count < 0) {
+            fmt::print(stderr, "game_bench: the pictures can't be compared\n");
+            return 1;
+        }
+        fmt::print("{} pixels differ by more than rounding\n", count);
+        return count == 0 ? 0 : 1;
+    }
+    if (mode == "screens") {
+        std::vector<const char*> rest{argv[0]};
+        for (int i = 2; i < argc; ++i) {
+            const std::string_view argument = argv[i];
+            if (argument == "--shots" && i + 1 < argc)
+                Choice().shots = argv[++i];
+            else if (argument.starts_with("-"))
+                rest.push_back(argv[i]);
+            else
+                Choice().names.emplace_back(argument);
+        }
+        return RunProgram(Options::Program::Playtest, rest, MeasureScreens);
+    }
     if (mode == "combo" || mode == "levels") {
         std::vector<const char*> rest{argv[0]};
         rest.insert(rest.end(), argv + 2, argv + argc);
         return RunProgram(Options::Program::Playtest, rest, mode == "combo" ? Combo : Levels);
     }
-    fmt::print(stderr, "game_bench launch PROGRAM | combo | levels\n");
+    fmt::print(
+        stderr,
+        "game_bench launch PROGRAM | combo | levels | screens [--shots FOLDER] [NAME...] | compare A B\n");
     return 2;
 }
