@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 #include <utility>
 
 namespace hearthside {
@@ -34,6 +35,13 @@ std::string ReadFile(const Picture& picture, int density) {
     return density > 1 && picture.readDenseFile ? picture.readDenseFile() : picture.readFile();
 }
 
+/// A decoded picture is megabytes that live for a moment, tens of them for a large window. Left to itself,
+/// the allocator raises the size from which it maps such blocks afresh each time that one is freed, and
+/// then keeps what they leave behind in its heaps, so that the game would grow with every picture.
+void ReturnLargeBlocksAtOnce() {
+    [[maybe_unused]] static const int kIsSet = mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
+
 int AreaOf(const TextureCache::CachedPicture& picture) {
     return picture.levels.front().size.x * picture.levels.front().size.y;
 }
@@ -42,6 +50,7 @@ int AreaOf(const TextureCache::CachedPicture& picture) {
 
 TextureCache::TextureCache(SDL_Renderer& renderer, SdlFonts& fonts)
     : m_renderer(renderer), m_fonts(fonts), m_atlas(std::make_unique<Atlas>(renderer)) {
+    ReturnLargeBlocksAtOnce();
     ClearAtlas();
 }
 
