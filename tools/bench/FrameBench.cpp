@@ -75,7 +75,7 @@ FrameBench::Pacing FrameBench::Pace(int frames, const std::function<bool()>& isO
         SDL_PumpEvents();
         m_harness.RunFrames(1);
         App().Draw(m_frame);
-        if (m_frame != m_shown) {
+        if (m_frame != m_shown || m_harness.Machine().graphics.CanSharpen()) {
             m_harness.Machine().graphics.Present(m_frame, i == 0);
             drawnPixels += m_harness.Machine().graphics.DrawnPixels();
             std::swap(m_frame, m_shown);
