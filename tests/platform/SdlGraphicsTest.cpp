@@ -222,8 +222,9 @@ TEST_F(SdlGraphicsTest, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
             Add(spark, {{corner, 85}, {corner + 6, 91}});
         }
         m_graphics.Present(m_frame);
-        if (frame >= 4)
+        if (frame >= 4) {
             EXPECT_LE(m_graphics.DrawnPixels(), kSide * kSide / 3) << "after " << left;
+        }
         Draw();
         std::vector<std::uint32_t> shown(kSide * kSide);
         SDL_RenderReadPixels(SDL_GetRenderer(*window), nullptr, Bitmap::kFormat, shown.data(),
