@@ -38,6 +38,11 @@ Result<> Desktop::Play(Options options) {
     };
     if (options.dataFolder.empty())
         return refuse({.reason = "there is no home folder: name a data folder with --data"});
+    if (const auto refused = FolderLock::CheckWritable(options.dataFolder)) {
+        return refuse({.key = "start_cannot_write",
+                       .words = {options.dataFolder.string(), refused->cause},
+                       .reason = refused->reason});
+    }
     // The window stays hidden until the game shows it, and a start without one leaves nothing behind.
     const Result<SDL_Window*> opened = desktop.m_graphics.OpenWindow("Hearthside", options.size);
     if (!opened) {

@@ -62,6 +62,21 @@ std::variant<FolderLock, FolderLock::Refused> FolderLock::Take(const fs::path& f
     return lock;
 }
 
+std::optional<FolderLock::Refused> FolderLock::CheckWritable(const fs::path& folder) {
+    fs::path existing = fs::absolute(folder);
+    std::error_code error;
+    while (!fs::exists(existing, error) && existing.has_relative_path())
+        existing = existing.parent_path();
+    const int problem = !fs::is_directory(existing, error)    ? ENOTDIR
+                        : access(existing.c_str(), W_OK) != 0 ? errno
+                                                              : 0;
+    if (problem == 0)
+        return std::nullopt;
+    const std::string why = std::strerror(problem);
+    return Refused{Refusal::CannotWrite, why,
+                   fmt::format("can't write to the data folder {}: {}", folder.string(), why)};
+}
+
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     if (this != &other) {
         if (m_descriptor >= 0)

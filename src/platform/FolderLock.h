@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -26,6 +27,8 @@ public:
 
     /// Makes the folder if need be, and nothing else in it. Fails when it can't be written or is taken.
     static std::variant<FolderLock, Refused> Take(const std::filesystem::path& folder);
+    /// Whether `Take` could make or write the folder, found without making anything.
+    static std::optional<Refused> CheckWritable(const std::filesystem::path& folder);
 
     FolderLock(FolderLock&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
     FolderLock& operator=(FolderLock&& other) noexcept;

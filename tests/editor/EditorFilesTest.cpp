@@ -199,7 +199,7 @@ TEST_F(EditorTest, ASaveThatCannotBeMadeSaysWhyAndWritesNothing) {
     Confirm("save");
     ASSERT_THAT(Message(), IsEmpty());
     const std::string before = FileBytes(kLevel);
-    std::filesystem::create_directory(EditorLevelFile(kLevel).string() + ".tmp");
+    InjectFileFault(FileAccess::Write, EditorLevelFile(kLevel), EIO);
     Enter("moveInput", "30");
     Confirm("save");
     EXPECT_THAT(Message(), ElementsAre("保存失败！", HasSubstr("map600.txt")));

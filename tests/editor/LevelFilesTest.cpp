@@ -72,7 +72,7 @@ TEST_F(LevelFilesTest, AWriteThatFailsLeavesTheOldFileWhole) {
     ASSERT_TRUE(WriteLevelFile(kLevel, SmallLevel()));
     const std::string before = FileBytes(kLevel);
     // The new bytes are written beside the file first; where they can't be, nothing is replaced.
-    std::filesystem::create_directory(EditorLevelFile(kLevel).string() + ".tmp");
+    InjectFileFault(FileAccess::Write, EditorLevelFile(kLevel), EIO);
     MapData changed = SmallLevel();
     changed.move = 33;
     EXPECT_FALSE(WriteLevelFile(kLevel, changed));
