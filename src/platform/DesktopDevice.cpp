@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <clocale>
 #include <ctime>
-#include <langinfo.h>
 #include <ifaddrs.h>
+#include <langinfo.h>
 #include <net/if.h>
 #include <random>
 
@@ -108,8 +108,8 @@ void DesktopDevice::ShowRefusal(const std::string& text, const std::string& engl
     const bool isAscii = std::ranges::all_of(text, [](char letter) { return (letter & 0x80) == 0; });
     // Without a display this fails, and the standard error stream has already said it all.
     const QuietTerminal quiet;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hearthside", (isUnicode || isAscii ? text : english).c_str(),
-                             nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hearthside",
+                             (isUnicode || isAscii ? text : english).c_str(), nullptr);
 }
 
 }  // namespace hearthside
