@@ -22,8 +22,7 @@ constexpr int kLevel = 600;
 constexpr std::string_view kMessage = "Prefabs/MessageBox";
 
 std::string FileBytes(int number) {
-    const Result<std::string> bytes = ReadFile(EditorLevelFile(number));
-    return bytes ? *bytes : "";
+    return BytesOf(EditorLevelFile(number));
 }
 
 /// The editor, worked by pointer and keyboard.

@@ -23,8 +23,7 @@ MapData SmallLevel() {
 }
 
 std::string FileBytes(int number) {
-    const Result<std::string> bytes = ReadFile(EditorLevelFile(number));
-    return bytes ? *bytes : "";
+    return BytesOf(EditorLevelFile(number));
 }
 
 class LevelFilesTest : public GameTest {};

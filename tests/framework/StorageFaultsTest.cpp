@@ -12,11 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Empty for a file that can't be read.
-std::string BytesOf(const fs::path& file) {
-    const Result<std::string> bytes = ReadFile(file);
-    return bytes ? *bytes : "";
-}
 using testing::HasSubstr;
 
 constexpr std::string_view kNotice = "Prefabs/SaveNotice";

@@ -7,6 +7,12 @@
 
 namespace hearthside {
 
+/// A file's bytes, or nothing for a file that can't be read.
+inline std::string BytesOf(const std::filesystem::path& file) {
+    const Result<std::string> bytes = ReadFile(file);
+    return bytes ? *bytes : "";
+}
+
 /// A test with a fresh game, whose harness it is: it calls `Tap`, `Wait` and the rest directly. It fails
 /// when the game has reported a problem that the test did not take with `TakeProblems`.
 ///
