@@ -9,6 +9,13 @@ Texture MakeTexture(SDL_Renderer& renderer, glm::ivec2 size) {
     return texture;
 }
 
+void TextureRegion::SetFootprint(std::vector<Rect> parts) {
+    footprint = std::move(parts);
+    footprintShare = footprint.empty() ? 1 : 0;
+    for (const Rect& part : footprint)
+        footprintShare += part.Size().x * part.Size().y;
+}
+
 void Atlas::Page::Empty() {
     stbrp_init_target(&packer, kPageSide, kPageSide, skyline.data(), kPageSide);
 }

@@ -15,6 +15,12 @@ struct TextureRegion {
     SDL_Texture* texture = nullptr;
     Rect uv = kUnitRect;
     glm::ivec2 size{};
+    /// Where drawing it changes anything, in fractions of `uv`; empty for everywhere.
+    std::vector<Rect> footprint;
+    /// The share of the whole that `footprint` covers.
+    float footprintShare = 1;
+
+    void SetFootprint(std::vector<Rect> parts);
 };
 
 /// A filtered texture for a `Bitmap`'s pixels.

@@ -29,6 +29,10 @@ public:
     std::uint8_t AlphaAt(int x, int y) const { return m_pixels[y * m_size.x + x] >> 24; }
     /// The smallest rectangle around all that is not transparent.
     SDL_Rect Ink() const;
+    /// A few rectangles, in fractions of the size with y down, outside which a filtered sample reads
+    /// only transparent pixels, so that drawing the bitmap there changes nothing. Empty when they would
+    /// leave out too little to be worth the extra corners.
+    std::vector<Rect> Footprint() const;
 
     /// A copy of `part`. Where that reaches outside, the pixels of the edge are repeated.
     Bitmap Cut(const SDL_Rect& part) const;

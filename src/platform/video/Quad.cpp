@@ -53,12 +53,25 @@ bool Quad::operator==(const Quad& other) const {
 }
 
 void Quad::Triangulate(std::vector<SDL_Vertex>& vertices) const {
+    if (!parts) {
+        TriangulatePart(kUnitRect, vertices);
+        return;
+    }
+    for (const Rect& part : *parts)
+        TriangulatePart(part, vertices);
+}
+
+void Quad::TriangulatePart(const Rect& fractions, std::vector<SDL_Vertex>& vertices) const {
+    // Drawn whole, it keeps the very corners that its neighbours meet.
+    const bool isWhole = fractions == kUnitRect;
+    const Rect part = isWhole ? area : AreaOf(fractions);
+    const Rect texels = isWhole ? uv : Rect{uv.At(fractions.min), uv.At(fractions.max)};
     Polygon polygon;
-    polygon.Add({toWindow * Vec2(area.min.x, area.max.y), uv.min});
-    polygon.Add({toWindow * area.max, {uv.max.x, uv.min.y}});
-    polygon.Add({toWindow * Vec2(area.max.x, area.min.y), uv.max});
-    polygon.Add({toWindow * area.min, {uv.min.x, uv.max.y}});
-    if (Bounds() != toWindow * area) {
+    polygon.Add({toWindow * Vec2(part.min.x, part.max.y), texels.min});
+    polygon.Add({toWindow * part.max, {texels.max.x, texels.min.y}});
+    polygon.Add({toWindow * Vec2(part.max.x, part.min.y), texels.max});
+    polygon.Add({toWindow * part.min, {texels.min.x, texels.max.y}});
+    if (!clip.Contains((toWindow * part).min) || !clip.Contains((toWindow * part).max)) {
         for (const int axis : {0, 1})
             polygon = Cut(Cut(polygon, axis, clip.min[axis], 1), axis, clip.max[axis], -1);
     }

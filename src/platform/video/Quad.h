@@ -20,15 +20,29 @@ struct Quad {
     SDL_Color colour{};
     Rect clip;
     bool isOpaque = false;
+    /// The parts of the quad, in fractions of it from the top left, outside which its texels are all
+    /// transparent; null for all of it. Good until the frame ends: a quad kept for a later frame has
+    /// only `ink`, the rectangle around them.
+    const std::vector<Rect>* parts = nullptr;
+    Rect ink = kUnitRect;
 
     /// Whether the two put the same texels on the same pixels.
     bool operator==(const Quad& other) const;
     bool IsUpright() const { return toWindow.columns[0].y == 0 && toWindow.columns[1].x == 0; }
     /// A rectangle around the pixels that it touches.
-    Rect Bounds() const { return (toWindow * area).Intersection(clip); }
+    Rect Bounds() const { return (toWindow * AreaOf(ink)).Intersection(clip); }
     /// Appends the triangles of what lies inside `clip`. Cutting them here keeps a scroll view in the
     /// batch of its surroundings.
     void Triangulate(std::vector<SDL_Vertex>& vertices) const;
+
+private:
+    /// The part of `area` that a rectangle of fractions from its top left covers.
+    Rect AreaOf(const Rect& fractions) const {
+        const Vec2 size = area.Size();
+        return {{area.min.x + fractions.min.x * size.x, area.max.y - fractions.max.y * size.y},
+                {area.min.x + fractions.max.x * size.x, area.max.y - fractions.min.y * size.y}};
+    }
+    void TriangulatePart(const Rect& fractions, std::vector<SDL_Vertex>& vertices) const;
 };
 
 }  // namespace hearthside

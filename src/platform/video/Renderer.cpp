@@ -18,6 +18,9 @@ constexpr float kMaxGlyphEm = 320;
 constexpr float kMostGlyphMisfit = 0.002F;
 /// Beyond this many texels to a pixel, filtering skips some and a picture sparkles.
 constexpr float kMaxTexelsPerPixel = 2.2F;
+/// What a part of a picture's footprint costs without a GPU, in the pixels that it must save: its
+/// corners, and the pixels along its edges that are shaded in part.
+constexpr float kPixelsPerPart = 1500;
 /// How many changing frames the quads at the back must stand still for before they are drawn once
 /// into the backdrop. It is drawn at most this often.
 constexpr int kBackdropFrames = 10;
@@ -261,6 +264,14 @@ void Renderer::SetPicture(Quad& quad, const DrawCommand& command) {
     quad.texture = level->texture;
     quad.uv = {level->uv.At(command.source.min), level->uv.At(command.source.max)};
     quad.isOpaque = isOpaque && quad.colour.a == SDL_ALPHA_OPAQUE;
+    // Only what holds any colour is drawn, where that leaves out more than the parts cost.
+    const auto parts = static_cast<float>(level->footprint.size());
+    if (isWhole && parts > 0 && pixels.x * pixels.y * (1 - level->footprintShare) > parts * kPixelsPerPart) {
+        quad.parts = &level->footprint;
+        quad.ink = level->footprint.front();
+        for (const Rect& part : level->footprint)
+            quad.ink = {glm::min(quad.ink.min, part.min), glm::max(quad.ink.max, part.max)};
+    }
 }
 
 void Renderer::SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit) {

@@ -149,14 +149,18 @@ TextureCache::PictureEntry& TextureCache::Load(const Sprite& picture, const std:
     entry.atlasDensity = m_density;
     const Bitmap& whole = levels.front();
     if (IsSmall(whole, density)) {
-        for (const Bitmap& level : levels)
+        for (const Bitmap& level : levels) {
             entry.levels.push_back(m_atlas->Add(level));
+            entry.levels.back().SetFootprint(level.Footprint());
+        }
         return entry;
     }
     entry.texture = MakeTexture(m_renderer, whole.Size());
     whole.CopyTo(entry.texture.get(), {0, 0});
     entry.levels.push_back({entry.texture.get(), kUnitRect, whole.Size()});
     entry.isOpaque = entry.texture && whole.IsOpaque();
+    if (!entry.isOpaque)
+        entry.levels.back().SetFootprint(whole.Footprint());
     return entry;
 }
 

@@ -1,0 +1,131 @@
+#include <functional>
+
+#include <glm/mat2x2.hpp>
+#include <gmock/gmock.h>
+
+#include "platform/video/Bitmap.h"
+#include "platform/video/Quad.h"
+
+namespace hearthside {
+namespace {
+
+using Alpha = std::function<std::uint8_t(int x, int y)>;
+
+Bitmap Paint(int side, const Alpha& alphaAt) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, Bitmap::kFormat));
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            pixels[y * side + x] = std::uint32_t{alphaAt(x, y)} << 24 | 0xFFCC88;
+    }
+    return Bitmap(surface);
+}
+
+Alpha Ring(int side, float outer, float inner) {
+    return [=](int x, int y) -> std::uint8_t {
+        const float distance = glm::distance(Vec2(x, y) + 0.5F, Vec2(side) / 2.0F);
+        return distance < outer && distance > inner ? 200 : 0;
+    };
+}
+
+bool IsInside(const std::vector<Rect>& parts, Vec2 point) {
+    return std::ranges::any_of(parts, [&](const Rect& part) {
+        return point.x > part.min.x && point.x < part.max.x && point.y > part.min.y && point.y < part.max.y;
+    });
+}
+
+TEST(FootprintTest, LeavesOutOnlyWhatNoFilteredSampleReads) {
+    constexpr int kSide = 96;
+    const std::vector<std::pair<std::string, Alpha>> shapes{
+        {"a ring", Ring(kSide, 46, 28)},
+        {"a stroke from corner to corner",
+         [](int x, int y) -> std::uint8_t { return std::abs(x - y) < 4 ? 255 : 0; }},
+        {"a speck in a corner", [](int x, int y) -> std::uint8_t { return x >= 90 && y < 3 ? 9 : 0; }},
+        {"two bars far apart", [](int x, int) -> std::uint8_t { return x < 10 || x >= 86 ? 128 : 0; }},
+    };
+    for (const auto& [name, alphaAt] : shapes) {
+        const Bitmap bitmap = Paint(kSide, alphaAt);
+        const std::vector<Rect> parts = bitmap.Footprint();
+        ASSERT_FALSE(parts.empty()) << name;
+        float share = 0;
+        for (const Rect& part : parts)
+            share += part.Size().x * part.Size().y;
+        EXPECT_LT(share, 0.8F) << name;
+        // A sample reads the pixel that it falls in and the nearest beside it on each axis: whatever
+        // lies within a pixel of one that holds colour must be drawn.
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                if (bitmap.AlphaAt(x, y) == 0)
+                    continue;
+                for (const Vec2 offset : {Vec2{-0.99F, -0.99F}, Vec2{1.99F, -0.99F}, Vec2{-0.99F, 1.99F},
+                                          Vec2{1.99F, 1.99F}, Vec2{0.5F, 0.5F}}) {
+                    const Vec2 point = glm::clamp(Vec2(x, y) + offset, 0.01F, kSide - 0.01F);
+                    ASSERT_TRUE(IsInside(parts, point / float{kSide}))
+                        << name << ": the pixel at " << x << "," << y << " is left out";
+                }
+            }
+        }
+    }
+    const std::vector<Rect> ring = Paint(kSide, Ring(kSide, 46, 28)).Footprint();
+    EXPECT_FALSE(IsInside(ring, {0.5F, 0.5F})) << "the ring's hole is drawn";
+    EXPECT_FALSE(IsInside(ring, {0.02F, 0.02F})) << "the ring's corner is drawn";
+}
+
+TEST(FootprintTest, APictureThatIsSmallOrNearlyFullHasNone) {
+    EXPECT_THAT(Paint(96, [](int, int) -> std::uint8_t { return 255; }).Footprint(), testing::IsEmpty());
+    EXPECT_THAT(
+        Paint(96, [](int x, int y) -> std::uint8_t { return x > 2 && y > 2 && x < 93 && y < 93 ? 90 : 0; })
+            .Footprint(),
+        testing::IsEmpty());
+    EXPECT_THAT(Paint(12, Ring(12, 6, 3)).Footprint(), testing::IsEmpty());
+    EXPECT_THAT(Paint(96, [](int, int) -> std::uint8_t { return 0; }).Footprint(), testing::IsEmpty());
+}
+
+TEST(FootprintTest, AQuadDrawnInPartsMapsItsTexelsAsTheWholeDoes) {
+    const std::vector<Rect> parts{{{0.1F, 0}, {0.4F, 0.3F}}, {{0.6F, 0.5F}, {1, 1}}};
+    Quad quad{.toWindow = Transform::Of({40, 30}, 23, {1.7F, -1.3F}),
+              .area = {{-20, -10}, {30, 25}},
+              .uv = {{0.25F, 0.5F}, {0.75F, 0.625F}},
+              .clip = {{-1000, -1000}, {1000, 1000}},
+              .parts = &parts,
+              .ink = {{0.1F, 0}, {1, 1}}};
+    // The whole quad's own map from pixels to texels, by its corners.
+    const Vec2 origin = quad.toWindow * Vec2(quad.area.min.x, quad.area.max.y);
+    const Vec2 across = quad.toWindow * quad.area.max - origin;
+    const Vec2 down = quad.toWindow * quad.area.min - origin;
+    const glm::mat2 toFractions = glm::inverse(glm::mat2(across, down));
+
+    std::vector<SDL_Vertex> vertices;
+    quad.Triangulate(vertices);
+    ASSERT_EQ(vertices.size(), 12U);
+    for (const SDL_Vertex& vertex : vertices) {
+        const Vec2 fraction = toFractions * (Vec2(vertex.position.x, vertex.position.y) - origin);
+        EXPECT_NEAR(vertex.tex_coord.x, quad.uv.At(fraction).x, 1e-5F);
+        EXPECT_NEAR(vertex.tex_coord.y, quad.uv.At(fraction).y, 1e-5F);
+        EXPECT_TRUE(std::ranges::any_of(parts, [&](const Rect& part) {
+            return Rect{part.min - 1e-4F, part.max + 1e-4F}.Contains(fraction);
+        })) << "a corner outside the parts";
+    }
+
+    Quad whole = quad;
+    whole.parts = nullptr;
+    whole.ink = kUnitRect;
+    const Rect bounds = quad.Bounds();
+    EXPECT_LT(bounds.Size().x * bounds.Size().y, whole.Bounds().Size().x * whole.Bounds().Size().y);
+    const auto isWithin = [](const Rect& rect, const SDL_Vertex& vertex) {
+        return Rect{rect.min - 0.01F, rect.max + 0.01F}.Contains({vertex.position.x, vertex.position.y});
+    };
+    for (const SDL_Vertex& vertex : vertices)
+        EXPECT_TRUE(isWithin(bounds, vertex));
+
+    // A clip cuts each part as it cut the whole.
+    quad.clip = {{30, 20}, {60, 50}};
+    vertices.clear();
+    quad.Triangulate(vertices);
+    ASSERT_FALSE(vertices.empty());
+    for (const SDL_Vertex& vertex : vertices)
+        EXPECT_TRUE(isWithin(quad.clip, vertex));
+}
+
+}  // namespace
+}  // namespace hearthside
