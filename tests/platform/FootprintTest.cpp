@@ -42,15 +42,26 @@ TEST(FootprintTest, LeavesOutOnlyWhatNoFilteredSampleReads) {
          [](int x, int y) -> std::uint8_t { return std::abs(x - y) < 4 ? 255 : 0; }},
         {"a speck in a corner", [](int x, int y) -> std::uint8_t { return x >= 90 && y < 3 ? 9 : 0; }},
         {"two bars far apart", [](int x, int) -> std::uint8_t { return x < 10 || x >= 86 ? 128 : 0; }},
+        {"a disc with a soft edge",
+         [](int x, int y) -> std::uint8_t {
+             const float distance = glm::distance(Vec2(x, y) + 0.5F, Vec2(kSide) / 2.0F);
+             return distance < 36 ? 255 : distance < 47 ? 100 : 0;
+         }},
     };
     for (const auto& [name, alphaAt] : shapes) {
         const Bitmap bitmap = Paint(kSide, alphaAt);
-        const std::vector<Rect> parts = bitmap.Footprint();
+        const auto [parts, opaqueFrom] = bitmap.FootprintOf();
         ASSERT_FALSE(parts.empty()) << name;
-        float share = 0;
-        for (const Rect& part : parts)
-            share += part.Size().x * part.Size().y;
-        EXPECT_LT(share, 0.8F) << name;
+        // What an opaque part's samples read is opaque throughout.
+        for (std::size_t i = opaqueFrom; i < parts.size(); ++i) {
+            const glm::ivec2 from = glm::max(glm::ivec2(parts[i].min * float{kSide}) - 1, 0);
+            const glm::ivec2 to = glm::min(glm::ivec2(parts[i].max * float{kSide}) + 1, kSide);
+            for (int y = from.y; y < to.y; ++y) {
+                for (int x = from.x; x < to.x; ++x)
+                    ASSERT_EQ(bitmap.AlphaAt(x, y), 255)
+                        << name << ": an opaque part reads " << x << "," << y;
+            }
+        }
         // A sample reads the pixel that it falls in and the nearest beside it on each axis: whatever
         // lies within a pixel of one that holds colour must be drawn.
         for (int y = 0; y < kSide; ++y) {
@@ -66,19 +77,28 @@ TEST(FootprintTest, LeavesOutOnlyWhatNoFilteredSampleReads) {
             }
         }
     }
-    const std::vector<Rect> ring = Paint(kSide, Ring(kSide, 46, 28)).Footprint();
+    const std::vector<Rect> ring = Paint(kSide, Ring(kSide, 46, 28)).FootprintOf().parts;
     EXPECT_FALSE(IsInside(ring, {0.5F, 0.5F})) << "the ring's hole is drawn";
     EXPECT_FALSE(IsInside(ring, {0.02F, 0.02F})) << "the ring's corner is drawn";
+    EXPECT_FALSE(IsInside(Paint(kSide, shapes[3].second).FootprintOf().parts, {0.5F, 0.5F}))
+        << "the gap between the bars is drawn";
+    EXPECT_FALSE(IsInside(Paint(kSide, shapes[2].second).FootprintOf().parts, {0.1F, 0.9F}))
+        << "the far corner from the speck is drawn";
+    const auto [disc, opaqueFrom] = Paint(kSide, shapes.back().second).FootprintOf();
+    EXPECT_LT(opaqueFrom, disc.size()) << "the disc's middle is blended";
 }
 
 TEST(FootprintTest, APictureThatIsSmallOrNearlyFullHasNone) {
-    EXPECT_THAT(Paint(96, [](int, int) -> std::uint8_t { return 255; }).Footprint(), testing::IsEmpty());
+    EXPECT_THAT(Paint(96, [](int, int) -> std::uint8_t { return 255; }).FootprintOf().parts,
+                testing::IsEmpty());
     EXPECT_THAT(
         Paint(96, [](int x, int y) -> std::uint8_t { return x > 2 && y > 2 && x < 93 && y < 93 ? 90 : 0; })
-            .Footprint(),
+            .FootprintOf()
+            .parts,
         testing::IsEmpty());
-    EXPECT_THAT(Paint(12, Ring(12, 6, 3)).Footprint(), testing::IsEmpty());
-    EXPECT_THAT(Paint(96, [](int, int) -> std::uint8_t { return 0; }).Footprint(), testing::IsEmpty());
+    EXPECT_THAT(Paint(12, Ring(12, 6, 3)).FootprintOf().parts, testing::IsEmpty());
+    EXPECT_THAT(Paint(96, [](int, int) -> std::uint8_t { return 0; }).FootprintOf().parts,
+                testing::IsEmpty());
 }
 
 TEST(FootprintTest, AQuadDrawnInPartsMapsItsTexelsAsTheWholeDoes) {

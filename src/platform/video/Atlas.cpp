@@ -9,11 +9,16 @@ Texture MakeTexture(SDL_Renderer& renderer, glm::ivec2 size) {
     return texture;
 }
 
-void TextureRegion::SetFootprint(std::vector<Rect> parts) {
-    footprint = std::move(parts);
+void TextureRegion::SetFootprint(Bitmap::Footprint parts) {
+    footprint = std::move(parts.parts);
+    opaqueFrom = parts.opaqueFrom;
     footprintShare = footprint.empty() ? 1 : 0;
-    for (const Rect& part : footprint)
-        footprintShare += part.Size().x * part.Size().y;
+    opaqueShare = 0;
+    for (std::size_t i = 0; i < footprint.size(); ++i) {
+        const float area = footprint[i].Size().x * footprint[i].Size().y;
+        footprintShare += area;
+        opaqueShare += i >= opaqueFrom ? area : 0;
+    }
 }
 
 void Atlas::Page::Empty() {

@@ -15,12 +15,15 @@ struct TextureRegion {
     SDL_Texture* texture = nullptr;
     Rect uv = kUnitRect;
     glm::ivec2 size{};
-    /// Where drawing it changes anything, in fractions of `uv`; empty for everywhere.
+    /// Where drawing it changes anything, in fractions of `uv`; empty for everywhere. Those from
+    /// `opaqueFrom` on are opaque throughout.
     std::vector<Rect> footprint;
-    /// The share of the whole that `footprint` covers.
+    std::size_t opaqueFrom = 0;
+    /// The shares of the whole that all of `footprint` and its opaque parts cover.
     float footprintShare = 1;
+    float opaqueShare = 0;
 
-    void SetFootprint(std::vector<Rect> parts);
+    void SetFootprint(Bitmap::Footprint parts);
 };
 
 /// A filtered texture for a `Bitmap`'s pixels.

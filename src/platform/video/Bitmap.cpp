@@ -1,6 +1,7 @@
 #include "platform/video/Bitmap.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <SDL_image.h>
 
@@ -42,13 +43,15 @@ SDL_Rect Bitmap::Ink() const {
     return max.x > 0 ? SDL_Rect{min.x, min.y, max.x - min.x, max.y - min.y} : SDL_Rect{};
 }
 
-std::vector<Rect> Bitmap::Footprint() const {
+Bitmap::Footprint Bitmap::FootprintOf() const {
     // Cells of at least this many pixels a side, at most this many across and down.
     constexpr int kLeastCell = 8;
     constexpr int kMostColumns = 16;
-    constexpr int kMostBands = 8;
-    constexpr std::size_t kMostParts = 12;
+    constexpr int kMostBands = 12;
+    constexpr std::size_t kMostParts = 24;
+    /// Beyond this share of the whole, leaving out the rest is not worth it, unless this much is opaque.
     constexpr float kMostShare = 0.8F;
+    constexpr float kLeastOpaqueShare = 0.25F;
     const int columns = std::min(kMostColumns, m_size.x / kLeastCell);
     const int bands = std::min(kMostBands, m_size.y / kLeastCell);
     if (columns < 2 || bands < 2 || IsOpaque())
@@ -56,23 +59,30 @@ std::vector<Rect> Bitmap::Footprint() const {
     const auto edgeOf = [](int cell, int cells, int side) { return cell * side / cells; };
 
     // A filtered sample reads the two pixels nearest to it on each axis, so each cell looks one pixel
-    // beyond its edges.
+    // beyond its edges: in each row, the cells that hold any colour, and those that are opaque throughout.
     std::vector<std::uint32_t> rowCells(m_size.y);
+    std::vector<std::uint32_t> rowOpaqueCells(m_size.y);
     for (int y = 0; y < m_size.y; ++y) {
         for (int cell = 0; cell < columns; ++cell) {
             const int from = std::max(edgeOf(cell, columns, m_size.x) - 1, 0);
             const int to = std::min(edgeOf(cell + 1, columns, m_size.x) + 1, m_size.x);
+            bool isOpaque = true;
             for (int x = from; x < to; ++x) {
-                if (AlphaAt(x, y) != SDL_ALPHA_TRANSPARENT) {
+                const std::uint8_t alpha = AlphaAt(x, y);
+                if (alpha != SDL_ALPHA_TRANSPARENT)
                     rowCells[y] |= 1U << cell;
-                    break;
-                }
+                isOpaque = isOpaque && alpha == SDL_ALPHA_OPAQUE;
             }
+            if (isOpaque)
+                rowOpaqueCells[y] |= 1U << cell;
         }
     }
+    const auto rowsNear = [&](int top, int bottom) {
+        return std::pair{std::max(top - 1, 0), std::min(bottom + 1, m_size.y)};
+    };
     const auto cellsNear = [&](int y) {
         std::uint32_t cells = 0;
-        for (int near = std::max(y - 1, 0); near <= std::min(y + 1, m_size.y - 1); ++near)
+        for (auto [near, end] = rowsNear(y, y + 1); near < end; ++near)
             cells |= rowCells[near];
         return cells;
     };
@@ -81,6 +91,7 @@ std::vector<Rect> Bitmap::Footprint() const {
         int top = 0;
         int bottom = 0;
         std::uint32_t cells = 0;
+        std::uint32_t opaqueCells = 0;
     };
     std::vector<Band> kept;
     for (int band = 0; band < bands; ++band) {
@@ -93,7 +104,11 @@ std::vector<Rect> Bitmap::Footprint() const {
             ++next.top;
         while (cellsNear(next.bottom - 1) == 0)
             --next.bottom;
-        if (!kept.empty() && kept.back().bottom == next.top && kept.back().cells == next.cells)
+        next.opaqueCells = next.cells;
+        for (auto [y, end] = rowsNear(next.top, next.bottom); y < end; ++y)
+            next.opaqueCells &= rowOpaqueCells[y];
+        if (!kept.empty() && kept.back().bottom == next.top && kept.back().cells == next.cells &&
+            kept.back().opaqueCells == next.opaqueCells)
             kept.back().bottom = next.bottom;
         else
             kept.push_back(next);
@@ -101,31 +116,45 @@ std::vector<Rect> Bitmap::Footprint() const {
 
     const Vec2 size(m_size);
     const auto partsOf = [&](bool isSpanOnly) {
-        std::vector<Rect> parts;
+        std::vector<Rect> blended;
+        std::vector<Rect> opaque;
         for (const Band& band : kept) {
+            const auto kindOf = [&](int cell) {
+                const std::uint32_t bit = 1U << cell;
+                if (isSpanOnly)
+                    return cell >= std::countr_zero(band.cells) && (band.cells >> cell) != 0 ? 1 : 0;
+                return (band.cells & bit) == 0 ? 0 : (band.opaqueCells & bit) != 0 ? 2 : 1;
+            };
             for (int cell = 0; cell < columns;) {
-                if ((band.cells >> cell & 1U) == 0) {
-                    ++cell;
-                    continue;
-                }
+                const int kind = kindOf(cell);
                 int end = cell + 1;
-                while (end < columns && (isSpanOnly ? band.cells >> end != 0 : (band.cells >> end & 1U) != 0))
+                while (end < columns && kindOf(end) == kind)
                     ++end;
-                parts.push_back(
-                    {Vec2(static_cast<float>(edgeOf(cell, columns, m_size.x)), band.top) / size,
-                     Vec2(static_cast<float>(edgeOf(end, columns, m_size.x)), band.bottom) / size});
+                if (kind != 0) {
+                    (kind == 2 ? opaque : blended)
+                        .push_back(
+                            {Vec2(static_cast<float>(edgeOf(cell, columns, m_size.x)), band.top) / size,
+                             Vec2(static_cast<float>(edgeOf(end, columns, m_size.x)), band.bottom) / size});
+                }
                 cell = end;
             }
         }
-        return parts;
+        Footprint footprint{std::move(blended), 0};
+        footprint.opaqueFrom = footprint.parts.size();
+        footprint.parts.insert(footprint.parts.end(), opaque.begin(), opaque.end());
+        return footprint;
     };
-    std::vector<Rect> parts = partsOf(false);
-    if (parts.size() > kMostParts)
-        parts = partsOf(true);
+    Footprint footprint = partsOf(false);
+    if (footprint.parts.size() > kMostParts)
+        footprint = partsOf(true);
     float share = 0;
-    for (const Rect& part : parts)
-        share += part.Size().x * part.Size().y;
-    return share > kMostShare ? std::vector<Rect>{} : parts;
+    float opaqueShare = 0;
+    for (std::size_t i = 0; i < footprint.parts.size(); ++i) {
+        const float area = footprint.parts[i].Size().x * footprint.parts[i].Size().y;
+        share += area;
+        opaqueShare += i >= footprint.opaqueFrom ? area : 0;
+    }
+    return share > kMostShare && opaqueShare < kLeastOpaqueShare ? Footprint{} : footprint;
 }
 
 Bitmap Bitmap::Cut(const SDL_Rect& part) const {

@@ -30,9 +30,14 @@ public:
     /// The smallest rectangle around all that is not transparent.
     SDL_Rect Ink() const;
     /// A few rectangles, in fractions of the size with y down, outside which a filtered sample reads
-    /// only transparent pixels, so that drawing the bitmap there changes nothing. Empty when they would
-    /// leave out too little to be worth the extra corners.
-    std::vector<Rect> Footprint() const;
+    /// only transparent pixels, so that drawing the bitmap there changes nothing. Those from
+    /// `opaqueFrom` on read only opaque pixels, so that drawn at full strength they need not blend.
+    /// Empty when they would save too little to be worth the extra corners.
+    struct Footprint {
+        std::vector<Rect> parts;
+        std::size_t opaqueFrom = 0;
+    };
+    Footprint FootprintOf() const;
 
     /// A copy of `part`. Where that reaches outside, the pixels of the edge are repeated.
     Bitmap Cut(const SDL_Rect& part) const;

@@ -52,12 +52,24 @@ bool Quad::operator==(const Quad& other) const {
            sameColour(colour, other.colour) && clip == other.clip && isOpaque == other.isOpaque;
 }
 
+std::span<const Rect> Quad::BlendedParts() const {
+    if (!parts)
+        return {&kUnitRect, 1};
+    return std::span(*parts).first(std::min(opaqueFrom, parts->size()));
+}
+
+std::span<const Rect> Quad::OpaqueParts() const {
+    if (!parts)
+        return {};
+    return std::span(*parts).subspan(std::min(opaqueFrom, parts->size()));
+}
+
 void Quad::Triangulate(std::vector<SDL_Vertex>& vertices) const {
-    if (!parts) {
-        TriangulatePart(kUnitRect, vertices);
-        return;
-    }
-    for (const Rect& part : *parts)
+    Triangulate(vertices, parts ? std::span<const Rect>(*parts) : std::span(&kUnitRect, 1));
+}
+
+void Quad::Triangulate(std::vector<SDL_Vertex>& vertices, std::span<const Rect> someParts) const {
+    for (const Rect& part : someParts)
         TriangulatePart(part, vertices);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <SDL.h>
@@ -21,9 +22,11 @@ struct Quad {
     Rect clip;
     bool isOpaque = false;
     /// The parts of the quad, in fractions of it from the top left, outside which its texels are all
-    /// transparent; null for all of it. Good until the frame ends: a quad kept for a later frame has
-    /// only `ink`, the rectangle around them.
+    /// transparent; null for all of it. Those from `opaqueFrom` on cover what lies beneath without
+    /// blending. Good until the frame ends: a quad kept for a later frame has only `ink`, the rectangle
+    /// around them.
     const std::vector<Rect>* parts = nullptr;
+    std::size_t opaqueFrom = 0;
     Rect ink = kUnitRect;
 
     /// Whether the two put the same texels on the same pixels.
@@ -31,9 +34,13 @@ struct Quad {
     bool IsUpright() const { return toWindow.columns[0].y == 0 && toWindow.columns[1].x == 0; }
     /// A rectangle around the pixels that it touches.
     Rect Bounds() const { return (toWindow * AreaOf(ink)).Intersection(clip); }
-    /// Appends the triangles of what lies inside `clip`. Cutting them here keeps a scroll view in the
-    /// batch of its surroundings.
+    /// The parts that are blended, all of it when it has none; and those that cover.
+    std::span<const Rect> BlendedParts() const;
+    std::span<const Rect> OpaqueParts() const;
+    /// Appends the triangles of what lies inside `clip`, of all its parts or of some. Cutting them here
+    /// keeps a scroll view in the batch of its surroundings.
     void Triangulate(std::vector<SDL_Vertex>& vertices) const;
+    void Triangulate(std::vector<SDL_Vertex>& vertices, std::span<const Rect> someParts) const;
 
 private:
     /// The part of `area` that a rectangle of fractions from its top left covers.

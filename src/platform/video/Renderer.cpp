@@ -21,6 +21,10 @@ constexpr float kMaxTexelsPerPixel = 2.2F;
 /// What a part of a picture's footprint costs without a GPU, in the pixels that it must save: its
 /// corners, and the pixels along its edges that are shaded in part.
 constexpr float kPixelsPerPart = 1500;
+/// The share of a pixel's cost that it saves when it need not be blended, and what a batch of its own
+/// costs in pixels.
+constexpr float kUnblendedSaving = 0.6F;
+constexpr float kPixelsPerBatch = 4000;
 /// How many changing frames the quads at the back must stand still for before they are drawn once
 /// into the backdrop. It is drawn at most this often.
 constexpr int kBackdropFrames = 10;
@@ -264,10 +268,16 @@ void Renderer::SetPicture(Quad& quad, const DrawCommand& command) {
     quad.texture = level->texture;
     quad.uv = {level->uv.At(command.source.min), level->uv.At(command.source.max)};
     quad.isOpaque = isOpaque && quad.colour.a == SDL_ALPHA_OPAQUE;
-    // Only what holds any colour is drawn, where that leaves out more than the parts cost.
+    // Only what holds any colour is drawn, and what is opaque is not blended where it is drawn at full
+    // strength, when that saves more than the parts cost.
     const auto parts = static_cast<float>(level->footprint.size());
-    if (isWhole && parts > 0 && pixels.x * pixels.y * (1 - level->footprintShare) > parts * kPixelsPerPart) {
+    const float area = pixels.x * pixels.y;
+    const bool covers = !quad.isOpaque && quad.colour.a == SDL_ALPHA_OPAQUE && level->opaqueShare > 0;
+    const float saved = area * (1 - level->footprintShare) +
+                        (covers ? area * level->opaqueShare * kUnblendedSaving - kPixelsPerBatch : 0);
+    if (isWhole && parts > 0 && saved > parts * kPixelsPerPart) {
         quad.parts = &level->footprint;
+        quad.opaqueFrom = covers ? level->opaqueFrom : level->footprint.size();
         quad.ink = level->footprint.front();
         for (const Rect& part : level->footprint)
             quad.ink = {glm::min(quad.ink.min, part.min), glm::max(quad.ink.max, part.max)};
@@ -310,23 +320,41 @@ void Renderer::SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit) {
 
 void Renderer::SubmitQuads(const Rect& area, std::size_t behind, std::size_t inFront) {
     int switches = 0;
-    const auto end = m_quads.rend() - static_cast<std::ptrdiff_t>(inFront);
-    for (auto quad = m_quads.rbegin() + static_cast<std::ptrdiff_t>(behind); quad < end;) {
-        SDL_Texture* texture = quad->texture;
-        const bool isOpaque = quad->isOpaque;
+    SDL_Texture* texture = nullptr;
+    bool isOpaque = false;
+    m_vertices.clear();
+    const auto drawBatch = [&] {
+        if (m_vertices.empty())
+            return;
+        SDL_SetTextureBlendMode(texture, isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+        SDL_RenderGeometry(&m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                           nullptr, 0);
         m_vertices.clear();
-        for (; quad != end && quad->texture == texture && quad->isOpaque == isOpaque; ++quad) {
-            if (!quad->Bounds().Intersection(area).IsEmpty())
-                quad->Triangulate(m_vertices);
+    };
+    const auto add = [&](const Quad& quad, std::span<const Rect> parts, bool isOpaquePart) {
+        if (parts.empty())
+            return;
+        if (quad.texture != texture || isOpaquePart != isOpaque) {
+            drawBatch();
+            switches += texture && quad.texture != texture ? 1 : 0;
+            texture = quad.texture;
+            isOpaque = isOpaquePart;
         }
-        if (!m_vertices.empty()) {
-            SDL_SetTextureBlendMode(texture, isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
-            SDL_RenderGeometry(&m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                               nullptr, 0);
+        quad.Triangulate(m_vertices, parts);
+    };
+    const auto end = m_quads.rend() - static_cast<std::ptrdiff_t>(inFront);
+    for (auto quad = m_quads.rbegin() + static_cast<std::ptrdiff_t>(behind); quad < end; ++quad) {
+        if (quad->Bounds().Intersection(area).IsEmpty())
+            continue;
+        if (quad->isOpaque) {
+            add(*quad, quad->BlendedParts(), true);
+            continue;
         }
-        if (quad != end && quad->texture != texture)
-            ++switches;
+        // Its blended and its opaque parts don't meet, so either may go first.
+        add(*quad, quad->BlendedParts(), false);
+        add(*quad, quad->OpaqueParts(), true);
     }
+    drawBatch();
     m_textureSwitches = std::max(m_textureSwitches, switches);
 }
 

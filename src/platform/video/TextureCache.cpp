@@ -151,7 +151,7 @@ TextureCache::PictureEntry& TextureCache::Load(const Sprite& picture, const std:
     if (IsSmall(whole, density)) {
         for (const Bitmap& level : levels) {
             entry.levels.push_back(m_atlas->Add(level));
-            entry.levels.back().SetFootprint(level.Footprint());
+            entry.levels.back().SetFootprint(level.FootprintOf());
         }
         return entry;
     }
@@ -160,7 +160,7 @@ TextureCache::PictureEntry& TextureCache::Load(const Sprite& picture, const std:
     entry.levels.push_back({entry.texture.get(), kUnitRect, whole.Size()});
     entry.isOpaque = entry.texture && whole.IsOpaque();
     if (!entry.isOpaque)
-        entry.levels.back().SetFootprint(whole.Footprint());
+        entry.levels.back().SetFootprint(whole.FootprintOf());
     return entry;
 }
 
