@@ -44,7 +44,26 @@ protected:
         const SDL_Rect leftHalf{0, 0, side / 2, side};
         SDL_FillRect(surface.get(), nullptr, right);
         SDL_FillRect(surface.get(), &leftHalf, left);
-        std::string png(1 << 16, '\0');
+        return PngOf(surface);
+    }
+
+    /// A thin ring with an opaque line round its middle, on `outside`.
+    Sprite MakeRing(std::uint32_t outside) {
+        constexpr int kTexels = 96;
+        const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, kTexels, kTexels, 32, Bitmap::kFormat));
+        auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+        for (int i = 0; i < kTexels * kTexels; ++i) {
+            const float distance = glm::distance(Vec2(i % kTexels, i / kTexels) + 0.5F, Vec2(kTexels / 2));
+            pixels[i] = distance >= 40 && distance < 43   ? kOpaque | 0xFFAA33
+                        : distance >= 36 && distance < 47 ? 0x82000000 | 0x33CC66
+                                                          : outside;
+        }
+        return std::make_shared<Picture>(
+            Picture{.id = ++m_lastId, .readFile = [png = PngOf(surface)] { return png; }});
+    }
+
+    static std::string PngOf(const Surface& surface) {
+        std::string png(1 << 18, '\0');
         const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
         IMG_SavePNG_RW(surface.get(), stream.get(), SDL_FALSE);
         png.resize(SDL_RWtell(stream.get()));
@@ -231,6 +250,37 @@ TEST_F(SdlGraphicsTest, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
                              kSide * sizeof(std::uint32_t));
         for (int i = 0; i < kSide * kSide; ++i)
             ASSERT_EQ(shown[i] & ~kOpaque, Pixel(i % kSide, i / kSide)) << "at " << i << " after " << left;
+    }
+}
+
+TEST_F(SdlGraphicsTest, APictureDrawnOnlyWhereItHoldsColourLooksAsIfDrawnWhole) {
+    // The same ring, once on transparent texels, which leave it drawn in parts, and once on texels of the
+    // faintest black, which must all be drawn and darken what is beneath by a step at most.
+    const Sprite background = MakePicture(4, kOpaque | kBlue, kOpaque | kRed);
+    const Sprite inParts = MakeRing(0);
+    const Sprite whole = MakeRing(0x01000000);
+    for (int step = 0; step < 24; ++step) {
+        const float degrees = static_cast<float>(step) * 7.3F;
+        std::vector<std::uint32_t> shots[2];
+        for (const Sprite& ring : {inParts, whole}) {
+            Add(background);
+            DrawCommand& drawn = Add(ring, {{-150, -150}, {150, 150}});
+            drawn.toWindow = drawn.toWindow * Transform::Of({-88.3F, 49.6F}, degrees, {1, 1.02F});
+            Draw();
+            auto& shot = shots[ring == whole ? 1 : 0];
+            for (int y = 0; y < kSide; ++y) {
+                for (int x = 0; x < kSide; ++x)
+                    shot.push_back(Pixel(x, y));
+            }
+        }
+        for (std::size_t i = 0; i < shots[0].size(); ++i) {
+            for (const int shift : {0, 8, 16}) {
+                const int inPart = static_cast<int>(shots[0][i] >> shift & 0xFF);
+                const int inWhole = static_cast<int>(shots[1][i] >> shift & 0xFF);
+                ASSERT_LE(std::abs(inPart - inWhole), 2)
+                    << "at " << i % kSide << "," << i / kSide << ", turned " << degrees << " degrees";
+            }
+        }
     }
 }
 

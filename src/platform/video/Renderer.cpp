@@ -269,13 +269,15 @@ void Renderer::SetPicture(Quad& quad, const DrawCommand& command) {
     quad.uv = {level->uv.At(command.source.min), level->uv.At(command.source.max)};
     quad.isOpaque = isOpaque && quad.colour.a == SDL_ALPHA_OPAQUE;
     // Only what holds any colour is drawn, and what is opaque is not blended where it is drawn at full
-    // strength, when that saves more than the parts cost.
+    // strength, when that saves more than the parts cost. Upright only: on a slanted edge, a corner that
+    // the parts add in its middle is rounded off the line, and the pixels beside it are blended twice or
+    // not at all.
     const auto parts = static_cast<float>(level->footprint.size());
     const float area = pixels.x * pixels.y;
     const bool covers = !quad.isOpaque && quad.colour.a == SDL_ALPHA_OPAQUE && level->opaqueShare > 0;
     const float saved = area * (1 - level->footprintShare) +
                         (covers ? area * level->opaqueShare * kUnblendedSaving - kPixelsPerBatch : 0);
-    if (isWhole && parts > 0 && saved > parts * kPixelsPerPart) {
+    if (isWhole && quad.IsUpright() && parts > 0 && saved > parts * kPixelsPerPart) {
         quad.parts = &level->footprint;
         quad.opaqueFrom = covers ? level->opaqueFrom : level->footprint.size();
         quad.ink = level->footprint.front();
