@@ -50,29 +50,35 @@ TEST(FootprintTest, LeavesOutOnlyWhatNoFilteredSampleReads) {
     };
     for (const auto& [name, alphaAt] : shapes) {
         const Bitmap bitmap = Paint(kSide, alphaAt);
-        const auto [parts, opaqueFrom] = bitmap.FootprintOf();
-        ASSERT_FALSE(parts.empty()) << name;
-        // What an opaque part's samples read is opaque throughout.
-        for (std::size_t i = opaqueFrom; i < parts.size(); ++i) {
-            const glm::ivec2 from = glm::max(glm::ivec2(parts[i].min * float{kSide}) - 1, 0);
-            const glm::ivec2 to = glm::min(glm::ivec2(parts[i].max * float{kSide}) + 1, kSide);
-            for (int y = from.y; y < to.y; ++y) {
-                for (int x = from.x; x < to.x; ++x)
-                    ASSERT_EQ(bitmap.AlphaAt(x, y), 255)
-                        << name << ": an opaque part reads " << x << "," << y;
+        const Bitmap::Footprint footprint = bitmap.FootprintOf();
+        ASSERT_FALSE(footprint.parts.empty()) << name;
+        // Those of an upright quad, and the cells of a turned one where the bitmap's edge is clear.
+        for (const auto& [parts, opaqueFrom] : {std::pair{footprint.parts, footprint.opaqueFrom},
+                                                std::pair{footprint.cells, footprint.opaqueCellsFrom}}) {
+            if (parts.empty())
+                continue;
+            // What an opaque part's samples read is opaque throughout.
+            for (std::size_t i = opaqueFrom; i < parts.size(); ++i) {
+                const glm::ivec2 from = glm::max(glm::ivec2(parts[i].min * float{kSide}) - 1, 0);
+                const glm::ivec2 to = glm::min(glm::ivec2(parts[i].max * float{kSide}) + 1, kSide);
+                for (int y = from.y; y < to.y; ++y) {
+                    for (int x = from.x; x < to.x; ++x)
+                        ASSERT_EQ(bitmap.AlphaAt(x, y), 255)
+                            << name << ": an opaque part reads " << x << "," << y;
+                }
             }
-        }
-        // A sample reads the pixel that it falls in and the nearest beside it on each axis: whatever
-        // lies within a pixel of one that holds colour must be drawn.
-        for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x) {
-                if (bitmap.AlphaAt(x, y) == 0)
-                    continue;
-                for (const Vec2 offset : {Vec2{-0.99F, -0.99F}, Vec2{1.99F, -0.99F}, Vec2{-0.99F, 1.99F},
-                                          Vec2{1.99F, 1.99F}, Vec2{0.5F, 0.5F}}) {
-                    const Vec2 point = glm::clamp(Vec2(x, y) + offset, 0.01F, kSide - 0.01F);
-                    ASSERT_TRUE(IsInside(parts, point / float{kSide}))
-                        << name << ": the pixel at " << x << "," << y << " is left out";
+            // A sample reads the pixel that it falls in and the nearest beside it on each axis: whatever
+            // lies within a pixel of one that holds colour must be drawn.
+            for (int y = 0; y < kSide; ++y) {
+                for (int x = 0; x < kSide; ++x) {
+                    if (bitmap.AlphaAt(x, y) == 0)
+                        continue;
+                    for (const Vec2 offset : {Vec2{-0.99F, -0.99F}, Vec2{1.99F, -0.99F}, Vec2{-0.99F, 1.99F},
+                                              Vec2{1.99F, 1.99F}, Vec2{0.5F, 0.5F}}) {
+                        const Vec2 point = glm::clamp(Vec2(x, y) + offset, 0.01F, kSide - 0.01F);
+                        ASSERT_TRUE(IsInside(parts, point / float{kSide}))
+                            << name << ": the pixel at " << x << "," << y << " is left out";
+                    }
                 }
             }
         }
@@ -84,8 +90,26 @@ TEST(FootprintTest, LeavesOutOnlyWhatNoFilteredSampleReads) {
         << "the gap between the bars is drawn";
     EXPECT_FALSE(IsInside(Paint(kSide, shapes[2].second).FootprintOf().parts, {0.1F, 0.9F}))
         << "the far corner from the speck is drawn";
-    const auto [disc, opaqueFrom] = Paint(kSide, shapes.back().second).FootprintOf();
-    EXPECT_LT(opaqueFrom, disc.size()) << "the disc's middle is blended";
+    const Bitmap::Footprint disc = Paint(kSide, shapes.back().second).FootprintOf();
+    EXPECT_LT(disc.opaqueFrom, disc.parts.size()) << "the disc's middle is blended";
+    EXPECT_THAT(disc.cells, testing::IsEmpty()) << "the disc reaches the edge, yet a turned quad has parts";
+
+    // A turned quad's cells meet corner to corner: no corner of one lies inside the edge of another.
+    const std::vector<Rect> cells = Paint(kSide, Ring(kSide, 46, 28)).FootprintOf().cells;
+    ASSERT_FALSE(cells.empty());
+    EXPECT_FALSE(IsInside(cells, {0.5F, 0.5F})) << "the ring's hole is drawn when turned";
+    for (const Rect& cell : cells) {
+        for (const Rect& other : cells) {
+            for (const Vec2 corner :
+                 {cell.min, cell.max, Vec2{cell.min.x, cell.max.y}, Vec2{cell.max.x, cell.min.y}}) {
+                const bool isOnSide = (corner.x == other.min.x || corner.x == other.max.x) &&
+                                      corner.y > other.min.y && corner.y < other.max.y;
+                const bool isOnTop = (corner.y == other.min.y || corner.y == other.max.y) &&
+                                     corner.x > other.min.x && corner.x < other.max.x;
+                ASSERT_FALSE(isOnSide || isOnTop) << "a corner in the middle of an edge";
+            }
+        }
+    }
 }
 
 TEST(FootprintTest, APictureThatIsSmallOrNearlyFullHasNone) {

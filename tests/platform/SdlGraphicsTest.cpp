@@ -47,15 +47,15 @@ protected:
         return PngOf(surface);
     }
 
-    /// A thin ring with an opaque line round its middle, on `outside`.
+    /// A thin ring with an opaque line round its middle, on `outside`, clear of the edge.
     Sprite MakeRing(std::uint32_t outside) {
         constexpr int kTexels = 96;
         const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, kTexels, kTexels, 32, Bitmap::kFormat));
         auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
         for (int i = 0; i < kTexels * kTexels; ++i) {
             const float distance = glm::distance(Vec2(i % kTexels, i / kTexels) + 0.5F, Vec2(kTexels / 2));
-            pixels[i] = distance >= 40 && distance < 43   ? kOpaque | 0xFFAA33
-                        : distance >= 36 && distance < 47 ? 0x82000000 | 0x33CC66
+            pixels[i] = distance >= 39 && distance < 42   ? kOpaque | 0xFFAA33
+                        : distance >= 34 && distance < 45 ? 0x82000000 | 0x33CC66
                                                           : outside;
         }
         return std::make_shared<Picture>(

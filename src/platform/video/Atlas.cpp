@@ -9,16 +9,18 @@ Texture MakeTexture(SDL_Renderer& renderer, glm::ivec2 size) {
     return texture;
 }
 
-void TextureRegion::SetFootprint(Bitmap::Footprint parts) {
-    footprint = std::move(parts.parts);
-    opaqueFrom = parts.opaqueFrom;
-    footprintShare = footprint.empty() ? 1 : 0;
-    opaqueShare = 0;
-    for (std::size_t i = 0; i < footprint.size(); ++i) {
-        const float area = footprint[i].Size().x * footprint[i].Size().y;
-        footprintShare += area;
+Footprint::Footprint(std::vector<Rect> rectangles, std::size_t firstOpaque)
+    : parts(std::move(rectangles)), opaqueFrom(firstOpaque), share(parts.empty() ? 1 : 0) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const float area = parts[i].Size().x * parts[i].Size().y;
+        share += area;
         opaqueShare += i >= opaqueFrom ? area : 0;
     }
+}
+
+void TextureRegion::SetFootprint(Bitmap::Footprint parts) {
+    footprint = Footprint(std::move(parts.parts), parts.opaqueFrom);
+    turnedFootprint = Footprint(std::move(parts.cells), parts.opaqueCellsFrom);
 }
 
 void Atlas::Page::Empty() {

@@ -147,14 +147,55 @@ Bitmap::Footprint Bitmap::FootprintOf() const {
     Footprint footprint = partsOf(false);
     if (footprint.parts.size() > kMostParts)
         footprint = partsOf(true);
-    float share = 0;
-    float opaqueShare = 0;
-    for (std::size_t i = 0; i < footprint.parts.size(); ++i) {
-        const float area = footprint.parts[i].Size().x * footprint.parts[i].Size().y;
-        share += area;
-        opaqueShare += i >= footprint.opaqueFrom ? area : 0;
+    const auto isWorthIt = [&](const std::vector<Rect>& parts, std::size_t opaqueFrom) {
+        float share = 0;
+        float opaqueShare = 0;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const float area = parts[i].Size().x * parts[i].Size().y;
+            share += area;
+            opaqueShare += i >= opaqueFrom ? area : 0;
+        }
+        return share <= kMostShare || opaqueShare >= kLeastOpaqueShare;
+    };
+    if (!isWorthIt(footprint.parts, footprint.opaqueFrom))
+        footprint = {};
+
+    // The grid's cells, each on its own, where a filtered sample two pixels in from the edge reads
+    // only transparent pixels.
+    constexpr int kClearEdge = 2;
+    const auto isClear = [&](int x, int y) { return AlphaAt(x, y) == SDL_ALPHA_TRANSPARENT; };
+    bool isEdgeClear = m_size.x > 2 * kClearEdge && m_size.y > 2 * kClearEdge;
+    for (int y = 0; y < m_size.y && isEdgeClear; ++y) {
+        for (int x = 0; x < m_size.x && isEdgeClear; ++x) {
+            const bool isEdge = std::min({x, y, m_size.x - 1 - x, m_size.y - 1 - y}) < kClearEdge;
+            isEdgeClear = !isEdge || isClear(x, y);
+        }
     }
-    return share > kMostShare && opaqueShare < kLeastOpaqueShare ? Footprint{} : footprint;
+    if (!isEdgeClear)
+        return footprint;
+    std::vector<Rect> opaqueCells;
+    for (int band = 0; band < bands; ++band) {
+        const int top = edgeOf(band, bands, m_size.y);
+        const int bottom = edgeOf(band + 1, bands, m_size.y);
+        std::uint32_t cells = 0;
+        for (int y = top; y < bottom; ++y)
+            cells |= cellsNear(y);
+        std::uint32_t opaque = cells;
+        for (auto [y, end] = rowsNear(top, bottom); y < end; ++y)
+            opaque &= rowOpaqueCells[y];
+        for (int cell = 0; cell < columns; ++cell) {
+            if ((cells >> cell & 1U) == 0)
+                continue;
+            const Rect part{Vec2(static_cast<float>(edgeOf(cell, columns, m_size.x)), top) / size,
+                            Vec2(static_cast<float>(edgeOf(cell + 1, columns, m_size.x)), bottom) / size};
+            ((opaque >> cell & 1U) != 0 ? opaqueCells : footprint.cells).push_back(part);
+        }
+    }
+    footprint.opaqueCellsFrom = footprint.cells.size();
+    footprint.cells.insert(footprint.cells.end(), opaqueCells.begin(), opaqueCells.end());
+    if (!isWorthIt(footprint.cells, footprint.opaqueCellsFrom))
+        footprint.cells.clear();
+    return footprint;
 }
 
 Bitmap Bitmap::Cut(const SDL_Rect& part) const {

@@ -33,9 +33,15 @@ public:
     /// only transparent pixels, so that drawing the bitmap there changes nothing. Those from
     /// `opaqueFrom` on read only opaque pixels, so that drawn at full strength they need not blend.
     /// Empty when they would save too little to be worth the extra corners.
+    ///
+    /// `cells` are the same for a turned quad: cells of one grid, whose shared corners are the same
+    /// numbers, so that no edge has a corner in its middle to be rounded off a slanted line. They are
+    /// only known of a bitmap whose edge is clear, since the outline of the quad gains corners too.
     struct Footprint {
         std::vector<Rect> parts;
         std::size_t opaqueFrom = 0;
+        std::vector<Rect> cells;
+        std::size_t opaqueCellsFrom = 0;
     };
     Footprint FootprintOf() const;
 

@@ -21,6 +21,8 @@ constexpr float kMaxTexelsPerPixel = 2.2F;
 /// What a part of a picture's footprint costs without a GPU, in the pixels that it must save: its
 /// corners, and the pixels along its edges that are shaded in part.
 constexpr float kPixelsPerPart = 1500;
+/// The same for a cell of a turned quad's footprint, which are many and small.
+constexpr float kPixelsPerCell = 300;
 /// The share of a pixel's cost that it saves when it need not be blended, and what a batch of its own
 /// costs in pixels.
 constexpr float kUnblendedSaving = 0.6F;
@@ -269,19 +271,22 @@ void Renderer::SetPicture(Quad& quad, const DrawCommand& command) {
     quad.uv = {level->uv.At(command.source.min), level->uv.At(command.source.max)};
     quad.isOpaque = isOpaque && quad.colour.a == SDL_ALPHA_OPAQUE;
     // Only what holds any colour is drawn, and what is opaque is not blended where it is drawn at full
-    // strength, when that saves more than the parts cost. Upright only: on a slanted edge, a corner that
-    // the parts add in its middle is rounded off the line, and the pixels beside it are blended twice or
-    // not at all.
-    const auto parts = static_cast<float>(level->footprint.size());
+    // strength, when that saves more than the parts cost. A turned quad has parts of its own, which meet
+    // at shared corners: elsewhere a corner on a slanted edge is rounded off the line, and the pixels
+    // beside it are blended twice or not at all.
+    const bool isUpright = quad.IsUpright();
+    const Footprint& footprint = isUpright ? level->footprint : level->turnedFootprint;
+    const auto cost =
+        static_cast<float>(footprint.parts.size()) * (isUpright ? kPixelsPerPart : kPixelsPerCell);
     const float area = pixels.x * pixels.y;
-    const bool covers = !quad.isOpaque && quad.colour.a == SDL_ALPHA_OPAQUE && level->opaqueShare > 0;
-    const float saved = area * (1 - level->footprintShare) +
-                        (covers ? area * level->opaqueShare * kUnblendedSaving - kPixelsPerBatch : 0);
-    if (isWhole && quad.IsUpright() && parts > 0 && saved > parts * kPixelsPerPart) {
-        quad.parts = &level->footprint;
-        quad.opaqueFrom = covers ? level->opaqueFrom : level->footprint.size();
-        quad.ink = level->footprint.front();
-        for (const Rect& part : level->footprint)
+    const bool covers = !quad.isOpaque && quad.colour.a == SDL_ALPHA_OPAQUE && footprint.opaqueShare > 0;
+    const float saved = area * (1 - footprint.share) +
+                        (covers ? area * footprint.opaqueShare * kUnblendedSaving - kPixelsPerBatch : 0);
+    if (isWhole && !footprint.parts.empty() && saved > cost) {
+        quad.parts = &footprint.parts;
+        quad.opaqueFrom = covers ? footprint.opaqueFrom : footprint.parts.size();
+        quad.ink = footprint.parts.front();
+        for (const Rect& part : footprint.parts)
             quad.ink = {glm::min(quad.ink.min, part.min), glm::max(quad.ink.max, part.max)};
     }
 }
