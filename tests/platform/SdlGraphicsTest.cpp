@@ -47,15 +47,15 @@ protected:
         return PngOf(surface);
     }
 
-    /// A thin ring with an opaque line round its middle, on `outside`, clear of the edge.
+    /// A ring with an opaque band round its middle, on `outside`, clear of the edge.
     Sprite MakeRing(std::uint32_t outside) {
         constexpr int kTexels = 96;
         const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, kTexels, kTexels, 32, Bitmap::kFormat));
         auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
         for (int i = 0; i < kTexels * kTexels; ++i) {
             const float distance = glm::distance(Vec2(i % kTexels, i / kTexels) + 0.5F, Vec2(kTexels / 2));
-            pixels[i] = distance >= 39 && distance < 42   ? kOpaque | 0xFFAA33
-                        : distance >= 34 && distance < 45 ? 0x82000000 | 0x33CC66
+            pixels[i] = distance >= 22 && distance < 40   ? kOpaque | 0xFFAA33
+                        : distance >= 20 && distance < 45 ? 0x82000000 | 0x33CC66
                                                           : outside;
         }
         return std::make_shared<Picture>(
@@ -264,8 +264,8 @@ TEST_F(SdlGraphicsTest, APictureDrawnOnlyWhereItHoldsColourLooksAsIfDrawnWhole) 
         std::vector<std::uint32_t> shots[2];
         for (const Sprite& ring : {inParts, whole}) {
             Add(background);
-            DrawCommand& drawn = Add(ring, {{-150, -150}, {150, 150}});
-            drawn.toWindow = drawn.toWindow * Transform::Of({-88.3F, 49.6F}, degrees, {1, 1.02F});
+            DrawCommand& drawn = Add(ring, {{-200, -200}, {200, 200}});
+            drawn.toWindow = drawn.toWindow * Transform::Of({-120.3F, 49.6F}, degrees, {1, 1.02F});
             Draw();
             auto& shot = shots[ring == whole ? 1 : 0];
             for (int y = 0; y < kSide; ++y) {
