@@ -171,5 +171,38 @@ TEST(FootprintTest, AQuadDrawnInPartsMapsItsTexelsAsTheWholeDoes) {
         EXPECT_TRUE(isWithin(quad.clip, vertex));
 }
 
+TEST(FootprintTest, TwoPartsCutByAClipMeetAtTheSamePoints) {
+    const std::vector<Rect> parts{{{0, 0}, {0.5F, 1}}, {{0.5F, 0}, {1, 1}}};
+    for (const float degrees : {13.0F, 47.0F, 200.0F}) {
+        const Quad quad{.toWindow = Transform::Of({50.3F, 49.7F}, degrees, {1.3F, -0.9F}),
+                        .area = {{-40, -30}, {40, 30}},
+                        .uv = kUnitRect,
+                        .clip = {{21.5F, 30.25F}, {77, 61.75F}},
+                        .parts = &parts};
+        std::vector<SDL_Vertex> left;
+        std::vector<SDL_Vertex> right;
+        quad.Triangulate(left, std::span(parts).first(1));
+        quad.Triangulate(right, std::span(parts).last(1));
+        // Where the clip crosses the edge that the two share, both have a corner, at the same point.
+        const auto isOnClip = [&](const SDL_Vertex& vertex) {
+            return vertex.position.x == quad.clip.min.x || vertex.position.x == quad.clip.max.x ||
+                   vertex.position.y == quad.clip.min.y || vertex.position.y == quad.clip.max.y;
+        };
+        int shared = 0;
+        for (const SDL_Vertex& vertex : left) {
+            if (!isOnClip(vertex) || std::abs(vertex.tex_coord.x - 0.5F) > 1e-4F)
+                continue;
+            ++shared;
+            EXPECT_TRUE(std::ranges::any_of(right,
+                                            [&](const SDL_Vertex& other) {
+                                                return other.position.x == vertex.position.x &&
+                                                       other.position.y == vertex.position.y;
+                                            }))
+                << "turned " << degrees << " degrees";
+        }
+        EXPECT_GT(shared, 0) << "the clip does not cross the shared edge at " << degrees << " degrees";
+    }
+}
+
 }  // namespace
 }  // namespace hearthside

@@ -1,6 +1,7 @@
 #include "platform/video/Quad.h"
 
 #include <array>
+#include <utility>
 
 namespace hearthside {
 namespace {
@@ -32,9 +33,16 @@ Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
         if (fromDepth >= 0)
             kept.Add(from);
         if ((fromDepth >= 0) != (toDepth >= 0)) {
-            const float t = fromDepth / (fromDepth - toDepth);
-            Corner crossing{from.position + (to.position - from.position) * t,
-                            from.uv + (to.uv - from.uv) * t};
+            // Worked out from the same end whichever way the edge is walked, so that two polygons that
+            // share the edge are cut at the very same point.
+            const bool isForward =
+                std::pair(from.position.x, from.position.y) < std::pair(to.position.x, to.position.y);
+            const Corner& start = isForward ? from : to;
+            const Corner& end = isForward ? to : from;
+            const float startDepth = isForward ? fromDepth : toDepth;
+            const float t = startDepth / (startDepth - (isForward ? toDepth : fromDepth));
+            Corner crossing{start.position + (end.position - start.position) * t,
+                            start.uv + (end.uv - start.uv) * t};
             crossing.position[axis] = limit;
             kept.Add(crossing);
         }
