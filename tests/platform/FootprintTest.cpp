@@ -50,11 +50,11 @@ TEST(FootprintTest, LeavesOutOnlyWhatNoFilteredSampleReads) {
     };
     for (const auto& [name, alphaAt] : shapes) {
         const Bitmap bitmap = Paint(kSide, alphaAt);
-        const Bitmap::Footprint footprint = bitmap.FootprintOf();
-        ASSERT_FALSE(footprint.parts.empty()) << name;
+        const Footprints footprints = bitmap.FootprintsOf();
+        ASSERT_FALSE(footprints.upright.parts.empty()) << name;
         // Those of an upright quad, and the cells of a turned one where the bitmap's edge is clear.
-        for (const auto& [parts, opaqueFrom] : {std::pair{footprint.parts, footprint.opaqueFrom},
-                                                std::pair{footprint.cells, footprint.opaqueCellsFrom}}) {
+        for (const auto& [parts, opaqueFrom, share, opaqueShare, ink] :
+             {footprints.upright, footprints.turned}) {
             if (parts.empty())
                 continue;
             // What an opaque part's samples read is opaque throughout.
@@ -83,19 +83,20 @@ TEST(FootprintTest, LeavesOutOnlyWhatNoFilteredSampleReads) {
             }
         }
     }
-    const std::vector<Rect> ring = Paint(kSide, Ring(kSide, 46, 28)).FootprintOf().parts;
+    const std::vector<Rect> ring = Paint(kSide, Ring(kSide, 46, 28)).FootprintsOf().upright.parts;
     EXPECT_FALSE(IsInside(ring, {0.5F, 0.5F})) << "the ring's hole is drawn";
     EXPECT_FALSE(IsInside(ring, {0.02F, 0.02F})) << "the ring's corner is drawn";
-    EXPECT_FALSE(IsInside(Paint(kSide, shapes[3].second).FootprintOf().parts, {0.5F, 0.5F}))
+    EXPECT_FALSE(IsInside(Paint(kSide, shapes[3].second).FootprintsOf().upright.parts, {0.5F, 0.5F}))
         << "the gap between the bars is drawn";
-    EXPECT_FALSE(IsInside(Paint(kSide, shapes[2].second).FootprintOf().parts, {0.1F, 0.9F}))
+    EXPECT_FALSE(IsInside(Paint(kSide, shapes[2].second).FootprintsOf().upright.parts, {0.1F, 0.9F}))
         << "the far corner from the speck is drawn";
-    const Bitmap::Footprint disc = Paint(kSide, shapes.back().second).FootprintOf();
-    EXPECT_LT(disc.opaqueFrom, disc.parts.size()) << "the disc's middle is blended";
-    EXPECT_THAT(disc.cells, testing::IsEmpty()) << "the disc reaches the edge, yet a turned quad has parts";
+    const Footprints disc = Paint(kSide, shapes.back().second).FootprintsOf();
+    EXPECT_LT(disc.upright.opaqueFrom, disc.upright.parts.size()) << "the disc's middle is blended";
+    EXPECT_THAT(disc.turned.parts, testing::IsEmpty())
+        << "the disc reaches the edge, yet a turned quad has parts";
 
     // A turned quad's cells meet corner to corner: no corner of one lies inside the edge of another.
-    const std::vector<Rect> cells = Paint(kSide, Ring(kSide, 46, 28)).FootprintOf().cells;
+    const std::vector<Rect> cells = Paint(kSide, Ring(kSide, 46, 28)).FootprintsOf().turned.parts;
     ASSERT_FALSE(cells.empty());
     EXPECT_FALSE(IsInside(cells, {0.5F, 0.5F})) << "the ring's hole is drawn when turned";
     for (const Rect& cell : cells) {
@@ -113,15 +114,15 @@ TEST(FootprintTest, LeavesOutOnlyWhatNoFilteredSampleReads) {
 }
 
 TEST(FootprintTest, APictureThatIsSmallOrNearlyFullHasNone) {
-    EXPECT_THAT(Paint(96, [](int, int) -> std::uint8_t { return 255; }).FootprintOf().parts,
+    EXPECT_THAT(Paint(96, [](int, int) -> std::uint8_t { return 255; }).FootprintsOf().upright.parts,
                 testing::IsEmpty());
     EXPECT_THAT(
         Paint(96, [](int x, int y) -> std::uint8_t { return x > 2 && y > 2 && x < 93 && y < 93 ? 90 : 0; })
-            .FootprintOf()
-            .parts,
+            .FootprintsOf()
+            .upright.parts,
         testing::IsEmpty());
-    EXPECT_THAT(Paint(12, Ring(12, 6, 3)).FootprintOf().parts, testing::IsEmpty());
-    EXPECT_THAT(Paint(96, [](int, int) -> std::uint8_t { return 0; }).FootprintOf().parts,
+    EXPECT_THAT(Paint(12, Ring(12, 6, 3)).FootprintsOf().upright.parts, testing::IsEmpty());
+    EXPECT_THAT(Paint(96, [](int, int) -> std::uint8_t { return 0; }).FootprintsOf().upright.parts,
                 testing::IsEmpty());
 }
 

@@ -9,20 +9,6 @@ Texture MakeTexture(SDL_Renderer& renderer, glm::ivec2 size) {
     return texture;
 }
 
-Footprint::Footprint(std::vector<Rect> rectangles, std::size_t firstOpaque)
-    : parts(std::move(rectangles)), opaqueFrom(firstOpaque), share(parts.empty() ? 1 : 0) {
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const float area = parts[i].Size().x * parts[i].Size().y;
-        share += area;
-        opaqueShare += i >= opaqueFrom ? area : 0;
-    }
-}
-
-void TextureRegion::SetFootprint(Bitmap::Footprint parts) {
-    footprint = Footprint(std::move(parts.parts), parts.opaqueFrom);
-    turnedFootprint = Footprint(std::move(parts.cells), parts.opaqueCellsFrom);
-}
-
 void Atlas::Page::Empty() {
     stbrp_init_target(&packer, kPageSide, kPageSide, skyline.data(), kPageSide);
 }

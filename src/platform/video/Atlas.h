@@ -9,30 +9,14 @@
 
 namespace hearthside {
 
-/// Where drawing a picture changes anything, in fractions of its `uv`; empty for everywhere. Those from
-/// `opaqueFrom` on are opaque throughout.
-struct Footprint {
-    std::vector<Rect> parts;
-    std::size_t opaqueFrom = 0;
-    /// The shares of the whole that all of `parts` and the opaque ones cover.
-    float share = 1;
-    float opaqueShare = 0;
-
-    Footprint() = default;
-    Footprint(std::vector<Rect> rectangles, std::size_t firstOpaque);
-};
-
 /// Where some pixels lie on the graphics card.
 struct TextureRegion {
     /// Null when there is nothing to draw.
     SDL_Texture* texture = nullptr;
     Rect uv = kUnitRect;
     glm::ivec2 size{};
-    /// For an upright quad, and for a turned one.
-    Footprint footprint;
-    Footprint turnedFootprint;
-
-    void SetFootprint(Bitmap::Footprint parts);
+    /// In fractions of `uv`.
+    Footprints footprints;
 };
 
 /// A filtered texture for a `Bitmap`'s pixels.

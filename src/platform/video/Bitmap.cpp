@@ -43,7 +43,22 @@ SDL_Rect Bitmap::Ink() const {
     return max.x > 0 ? SDL_Rect{min.x, min.y, max.x - min.x, max.y - min.y} : SDL_Rect{};
 }
 
-Bitmap::Footprint Bitmap::FootprintOf() const {
+Footprint::Footprint(std::vector<Rect> blended, const std::vector<Rect>& opaque)
+    : parts(std::move(blended)), opaqueFrom(parts.size()) {
+    parts.insert(parts.end(), opaque.begin(), opaque.end());
+    if (parts.empty())
+        return;
+    share = 0;
+    ink = parts.front();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const float area = parts[i].Size().x * parts[i].Size().y;
+        share += area;
+        opaqueShare += i >= opaqueFrom ? area : 0;
+        ink = {glm::min(ink.min, parts[i].min), glm::max(ink.max, parts[i].max)};
+    }
+}
+
+Footprints Bitmap::FootprintsOf() const {
     // Cells of at least this many pixels a side, at most this many across and down.
     constexpr int kLeastCell = 8;
     constexpr int kMostColumns = 16;
@@ -115,6 +130,13 @@ Bitmap::Footprint Bitmap::FootprintOf() const {
     }
 
     const Vec2 size(m_size);
+    const auto rectangleOf = [&](int firstCell, int endCell, int top, int bottom) {
+        return Rect{Vec2(static_cast<float>(edgeOf(firstCell, columns, m_size.x)), top) / size,
+                    Vec2(static_cast<float>(edgeOf(endCell, columns, m_size.x)), bottom) / size};
+    };
+    const auto isWorthIt = [](const Footprint& footprint) {
+        return footprint.share <= kMostShare || footprint.opaqueShare >= kLeastOpaqueShare;
+    };
     const auto partsOf = [&](bool isSpanOnly) {
         std::vector<Rect> blended;
         std::vector<Rect> opaque;
@@ -130,49 +152,32 @@ Bitmap::Footprint Bitmap::FootprintOf() const {
                 int end = cell + 1;
                 while (end < columns && kindOf(end) == kind)
                     ++end;
-                if (kind != 0) {
-                    (kind == 2 ? opaque : blended)
-                        .push_back(
-                            {Vec2(static_cast<float>(edgeOf(cell, columns, m_size.x)), band.top) / size,
-                             Vec2(static_cast<float>(edgeOf(end, columns, m_size.x)), band.bottom) / size});
-                }
+                if (kind != 0)
+                    (kind == 2 ? opaque : blended).push_back(rectangleOf(cell, end, band.top, band.bottom));
                 cell = end;
             }
         }
-        Footprint footprint{std::move(blended), 0};
-        footprint.opaqueFrom = footprint.parts.size();
-        footprint.parts.insert(footprint.parts.end(), opaque.begin(), opaque.end());
-        return footprint;
+        return Footprint(std::move(blended), opaque);
     };
-    Footprint footprint = partsOf(false);
-    if (footprint.parts.size() > kMostParts)
-        footprint = partsOf(true);
-    const auto isWorthIt = [&](const std::vector<Rect>& parts, std::size_t opaqueFrom) {
-        float share = 0;
-        float opaqueShare = 0;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            const float area = parts[i].Size().x * parts[i].Size().y;
-            share += area;
-            opaqueShare += i >= opaqueFrom ? area : 0;
-        }
-        return share <= kMostShare || opaqueShare >= kLeastOpaqueShare;
-    };
-    if (!isWorthIt(footprint.parts, footprint.opaqueFrom))
-        footprint = {};
+    Footprints footprints{.upright = partsOf(false)};
+    if (footprints.upright.parts.size() > kMostParts)
+        footprints.upright = partsOf(true);
+    if (!isWorthIt(footprints.upright))
+        footprints.upright = {};
 
     // The grid's cells, each on its own, where a filtered sample two pixels in from the edge reads
     // only transparent pixels.
     constexpr int kClearEdge = 2;
-    const auto isClear = [&](int x, int y) { return AlphaAt(x, y) == SDL_ALPHA_TRANSPARENT; };
     bool isEdgeClear = m_size.x > 2 * kClearEdge && m_size.y > 2 * kClearEdge;
     for (int y = 0; y < m_size.y && isEdgeClear; ++y) {
         for (int x = 0; x < m_size.x && isEdgeClear; ++x) {
             const bool isEdge = std::min({x, y, m_size.x - 1 - x, m_size.y - 1 - y}) < kClearEdge;
-            isEdgeClear = !isEdge || isClear(x, y);
+            isEdgeClear = !isEdge || AlphaAt(x, y) == SDL_ALPHA_TRANSPARENT;
         }
     }
     if (!isEdgeClear)
-        return footprint;
+        return footprints;
+    std::vector<Rect> blendedCells;
     std::vector<Rect> opaqueCells;
     for (int band = 0; band < bands; ++band) {
         const int top = edgeOf(band, bands, m_size.y);
@@ -184,18 +189,15 @@ Bitmap::Footprint Bitmap::FootprintOf() const {
         for (auto [y, end] = rowsNear(top, bottom); y < end; ++y)
             opaque &= rowOpaqueCells[y];
         for (int cell = 0; cell < columns; ++cell) {
-            if ((cells >> cell & 1U) == 0)
-                continue;
-            const Rect part{Vec2(static_cast<float>(edgeOf(cell, columns, m_size.x)), top) / size,
-                            Vec2(static_cast<float>(edgeOf(cell + 1, columns, m_size.x)), bottom) / size};
-            ((opaque >> cell & 1U) != 0 ? opaqueCells : footprint.cells).push_back(part);
+            if ((cells >> cell & 1U) != 0)
+                ((opaque >> cell & 1U) != 0 ? opaqueCells : blendedCells)
+                    .push_back(rectangleOf(cell, cell + 1, top, bottom));
         }
     }
-    footprint.opaqueCellsFrom = footprint.cells.size();
-    footprint.cells.insert(footprint.cells.end(), opaqueCells.begin(), opaqueCells.end());
-    if (!isWorthIt(footprint.cells, footprint.opaqueCellsFrom))
-        footprint.cells.clear();
-    return footprint;
+    footprints.turned = Footprint(std::move(blendedCells), opaqueCells);
+    if (!isWorthIt(footprints.turned))
+        footprints.turned = {};
+    return footprints;
 }
 
 Bitmap Bitmap::Cut(const SDL_Rect& part) const {

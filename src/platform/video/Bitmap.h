@@ -9,6 +9,26 @@
 
 namespace hearthside {
 
+/// A few rectangles, in fractions of a bitmap's size with y down, outside which a filtered sample reads
+/// only transparent pixels, so that drawing it there changes nothing. Those from `opaqueFrom` on read
+/// only opaque pixels, so that drawn at full strength they need not blend.
+struct Footprint {
+    std::vector<Rect> parts;
+    std::size_t opaqueFrom = 0;
+    /// The shares of the whole that all the parts and the opaque ones cover; the rectangle around them.
+    float share = 1;
+    float opaqueShare = 0;
+    Rect ink = kUnitRect;
+
+    Footprint() = default;
+    Footprint(std::vector<Rect> blended, const std::vector<Rect>& opaque);
+};
+
+struct Footprints {
+    Footprint upright;
+    Footprint turned;
+};
+
 /// Pixels in memory, with premultiplied alpha: filtering them leaves no dark fringe round a shape.
 class Bitmap {
 public:
@@ -29,21 +49,12 @@ public:
     std::uint8_t AlphaAt(int x, int y) const { return m_pixels[y * m_size.x + x] >> 24; }
     /// The smallest rectangle around all that is not transparent.
     SDL_Rect Ink() const;
-    /// A few rectangles, in fractions of the size with y down, outside which a filtered sample reads
-    /// only transparent pixels, so that drawing the bitmap there changes nothing. Those from
-    /// `opaqueFrom` on read only opaque pixels, so that drawn at full strength they need not blend.
-    /// Empty when they would save too little to be worth the extra corners.
-    ///
-    /// `cells` are the same for a turned quad: cells of one grid, whose shared corners are the same
-    /// numbers, so that no edge has a corner in its middle to be rounded off a slanted line. They are
-    /// only known of a bitmap whose edge is clear, since the outline of the quad gains corners too.
-    struct Footprint {
-        std::vector<Rect> parts;
-        std::size_t opaqueFrom = 0;
-        std::vector<Rect> cells;
-        std::size_t opaqueCellsFrom = 0;
-    };
-    Footprint FootprintOf() const;
+    /// Where drawing the bitmap changes anything: for an upright quad, and for a turned one. Empty when
+    /// leaving out the rest would save too little to be worth the extra corners. A turned quad's parts
+    /// are cells of one grid, whose shared corners are the same numbers, so that no edge has a corner in
+    /// its middle to be rounded off a slanted line; they are only known of a bitmap whose edge is clear,
+    /// since the outline of the quad gains corners too.
+    Footprints FootprintsOf() const;
 
     /// A copy of `part`. Where that reaches outside, the pixels of the edge are repeated.
     Bitmap Cut(const SDL_Rect& part) const;

@@ -275,7 +275,7 @@ void Renderer::SetPicture(Quad& quad, const DrawCommand& command) {
     // at shared corners: elsewhere a corner on a slanted edge is rounded off the line, and the pixels
     // beside it are blended twice or not at all.
     const bool isUpright = quad.IsUpright();
-    const Footprint& footprint = isUpright ? level->footprint : level->turnedFootprint;
+    const Footprint& footprint = isUpright ? level->footprints.upright : level->footprints.turned;
     const auto cost =
         static_cast<float>(footprint.parts.size()) * (isUpright ? kPixelsPerPart : kPixelsPerCell);
     const float area = pixels.x * pixels.y;
@@ -285,9 +285,7 @@ void Renderer::SetPicture(Quad& quad, const DrawCommand& command) {
     if (isWhole && !footprint.parts.empty() && saved > cost) {
         quad.parts = &footprint.parts;
         quad.opaqueFrom = covers ? footprint.opaqueFrom : footprint.parts.size();
-        quad.ink = footprint.parts.front();
-        for (const Rect& part : footprint.parts)
-            quad.ink = {glm::min(quad.ink.min, part.min), glm::max(quad.ink.max, part.max)};
+        quad.ink = footprint.ink;
     }
 }
 

@@ -151,7 +151,7 @@ TextureCache::PictureEntry& TextureCache::Load(const Sprite& picture, const std:
     if (IsSmall(whole, density)) {
         for (const Bitmap& level : levels) {
             entry.levels.push_back(m_atlas->Add(level));
-            entry.levels.back().SetFootprint(level.FootprintOf());
+            entry.levels.back().footprints = level.FootprintsOf();
         }
         return entry;
     }
@@ -160,7 +160,7 @@ TextureCache::PictureEntry& TextureCache::Load(const Sprite& picture, const std:
     entry.levels.push_back({entry.texture.get(), kUnitRect, whole.Size()});
     entry.isOpaque = entry.texture && whole.IsOpaque();
     if (!entry.isOpaque)
-        entry.levels.back().SetFootprint(whole.FootprintOf());
+        entry.levels.back().footprints = whole.FootprintsOf();
     return entry;
 }
 
