@@ -21,7 +21,6 @@ using Handle = std::unique_ptr<T, FreeWith<Free>>;
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 using Stream = Handle<SDL_RWops, SDL_RWclose>;
-using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
 
 /// Null for no bytes, which otherwise must outlive it.
 inline Stream StreamOf(std::string_view bytes) {

@@ -86,11 +86,10 @@ protected:
     }
 
     /// Presents the frame in the window, and keeps its pixels as if it were a capture.
-    void Present(SDL_Window* window, bool keepsTheFrame = false) {
+    void Present(bool keepsTheFrame = false) {
         m_graphics.Present(m_frame);
         m_shot.reset(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, Bitmap::kFormat));
-        SDL_RenderReadPixels(SDL_GetRenderer(window), nullptr, Bitmap::kFormat, m_shot->pixels,
-                             m_shot->pitch);
+        ASSERT_TRUE(m_graphics.ReadWindow({0, 0, kSide, kSide}, m_shot->pixels, m_shot->pitch));
         if (!keepsTheFrame)
             m_frame.commands.clear();
     }
@@ -246,8 +245,7 @@ TEST_F(SdlGraphicsTest, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
         }
         Draw();
         std::vector<std::uint32_t> shown(kSide * kSide);
-        SDL_RenderReadPixels(SDL_GetRenderer(*window), nullptr, Bitmap::kFormat, shown.data(),
-                             kSide * sizeof(std::uint32_t));
+        ASSERT_TRUE(m_graphics.ReadWindow({0, 0, kSide, kSide}, shown.data(), kSide * sizeof(std::uint32_t)));
         for (int i = 0; i < kSide * kSide; ++i)
             ASSERT_EQ(shown[i] & ~kOpaque, Pixel(i % kSide, i / kSide)) << "at " << i << " after " << left;
     }
@@ -305,18 +303,18 @@ TEST_F(SdlGraphicsTest, AWindowThatGrowsShowsItsPicturesUntilTheirTwinsAreInAndT
     const Sprite big = MakeTwins(600, kOpaque | kRed, kOpaque | kBlue);
     Add(big, {{0, 0}, {50, 100}});
     Add(small, {{50, 0}, {100, 100}});
-    Present(*window, true);
+    Present(true);
     ASSERT_EQ(Pixel(25, 50), kRed);
 
     m_frame.pixelsPerUnit = 2;
     const auto start = std::chrono::steady_clock::now();
-    Present(*window, true);
+    Present(true);
     while (m_graphics.CanSharpen() || (Pixel(25, 50) != kBlue || Pixel(75, 50) != kBlue)) {
         for (const int x : {25, 75})
             ASSERT_THAT(Pixel(x, 50), testing::AnyOf(kRed, kBlue)) << x;
         ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Present(*window, true);
+        Present(true);
     }
     EXPECT_EQ(m_denseReads, 2);
 }
@@ -334,9 +332,9 @@ TEST_F(SdlGraphicsTest, TextAtRestUnderAScaleHasGlyphsOfItsOwnSize) {
     };
     // While it is scaled, a glyph of another size stands in; once it rests, its own is drawn.
     addText(80, 0.5F);
-    Present(*window, true);
+    Present(true);
     EXPECT_TRUE(m_graphics.CanSharpen());
-    Present(*window);
+    Present();
     EXPECT_FALSE(m_graphics.CanSharpen());
     const Surface settled = std::move(m_shot);
 

@@ -40,7 +40,7 @@ FrameBench::FrameBench(Harness& harness) : m_harness(harness) {
     if (!window)
         throw HarnessError("{}", window.Reason());
     SDL_ShowWindow(*window);
-    m_context = SDL_GetRenderer(*window);
+    m_window = *window;
 }
 
 void FrameBench::RunFrames(int count) {
@@ -55,7 +55,7 @@ void FrameBench::RunFrames(int count) {
             // Reading a pixel waits for the driver, which would otherwise finish after the clock stops.
             const SDL_Rect corner{0, 0, 1, 1};
             Uint32 pixel = 0;
-            SDL_RenderReadPixels(m_context, &corner, Bitmap::kFormat, &pixel, sizeof pixel);
+            m_harness.Machine().graphics.ReadWindow(corner, &pixel, sizeof pixel);
         }));
     }
 }
@@ -98,10 +98,12 @@ FrameBench::Pacing FrameBench::Pace(int frames, const std::function<bool()>& isO
 Result<> FrameBench::SaveWindow(const std::filesystem::path& file) {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(m_context, &width, &height);
-    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
-    if (!picture || SDL_RenderReadPixels(m_context, nullptr, picture->format->format, picture->pixels,
-                                         picture->pitch) != 0)
+    SDL_GetWindowSizeInPixels(m_window, &width, &height);
+    const Surface drawn(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Bitmap::kFormat));
+    if (!drawn || !m_harness.Machine().graphics.ReadWindow({0, 0, width, height}, drawn->pixels, drawn->pitch))
+        return SdlFailure("can't read the window");
+    const Surface picture(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGB24, 0));
+    if (!picture)
         return SdlFailure("can't read the window");
     if (IMG_SavePNG(picture.get(), file.c_str()) != 0)
         return SdlFailure("can't write the picture");

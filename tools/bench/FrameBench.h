@@ -43,7 +43,7 @@ public:
 
 private:
     Harness& m_harness;
-    SDL_Renderer* m_context = nullptr;
+    SDL_Window* m_window = nullptr;
     DrawList m_frame;
     /// What the window shows, when it is paced.
     DrawList m_shown;

@@ -3,12 +3,6 @@
 
 namespace hearthside {
 
-Texture MakeTexture(SDL_Renderer& renderer, glm::ivec2 size) {
-    Texture texture(SDL_CreateTexture(&renderer, Bitmap::kFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
-}
-
 void Atlas::Page::Empty() {
     stbrp_init_target(&packer, kPageSide, kPageSide, skyline.data(), kPageSide);
 }
@@ -21,13 +15,15 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
     stbrp_rect place{.w = size.x + 2, .h = size.y + 2};
     if (m_pages.empty() || !stbrp_pack_rects(&m_pages.back().packer, &place, 1)) {
         Page& page = m_pages.emplace_back();
-        page.texture = MakeTexture(m_renderer, {kPageSide, kPageSide});
+        page.texture = m_painter.MakeTexture({kPageSide, kPageSide});
         page.Empty();
+        if (!page.texture)
+            return {};
         if (!stbrp_pack_rects(&page.packer, &place, 1))
             return {};
     }
-    SDL_Texture* texture = m_pages.back().texture.get();
-    bitmap.Cut({-1, -1, place.w, place.h}).CopyTo(texture, {place.x, place.y});
+    Texture* texture = m_pages.back().texture.get();
+    bitmap.Cut({-1, -1, place.w, place.h}).CopyTo(m_painter, *texture, {place.x, place.y});
 
     const Vec2 corner(place.x + 1, place.y + 1);
     return {texture, {corner / float{kPageSide}, (corner + Vec2(size)) / float{kPageSide}}, size};

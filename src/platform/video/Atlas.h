@@ -6,21 +6,19 @@
 #include <stb/stb_rect_pack.h>
 
 #include "platform/video/Bitmap.h"
+#include "platform/video/Painter.h"
 
 namespace hearthside {
 
-/// Where some pixels lie on the graphics card.
+/// Where some pixels lie among those that a painter draws from.
 struct TextureRegion {
     /// Null when there is nothing to draw.
-    SDL_Texture* texture = nullptr;
+    const Texture* texture = nullptr;
     Rect uv = kUnitRect;
     glm::ivec2 size{};
     /// In fractions of `uv`.
     Footprints footprints;
 };
-
-/// A filtered texture for a `Bitmap`'s pixels.
-Texture MakeTexture(SDL_Renderer& renderer, glm::ivec2 size);
 
 /// Packs small bitmaps into large textures, because a change of texture costs more than many sprites.
 /// Nothing is taken out singly: its owner clears it once most of it has gone stale.
@@ -29,7 +27,7 @@ public:
     /// Not a power of two, whose rows would all compete for the same lines of a processor's cache.
     static constexpr int kPageSide = 2800;
 
-    explicit Atlas(SDL_Renderer& renderer) : m_renderer(renderer) {}
+    explicit Atlas(Painter& painter) : m_painter(painter) {}
 
     TextureRegion Add(const Bitmap& bitmap);
     int PageCount() const { return static_cast<int>(m_pages.size()); }
@@ -40,12 +38,12 @@ private:
     struct Page {
         void Empty();
 
-        Texture texture;
+        OwnedTexture texture;
         stbrp_context packer;
         std::array<stbrp_node, kPageSide> skyline;
     };
 
-    SDL_Renderer& m_renderer;
+    Painter& m_painter;
     std::list<Page> m_pages;
 };
 

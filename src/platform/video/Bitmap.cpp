@@ -224,9 +224,9 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
-void Bitmap::CopyTo(SDL_Texture* texture, glm::ivec2 corner) const {
+void Bitmap::CopyTo(Painter& painter, Texture& texture, glm::ivec2 corner) const {
     const SDL_Rect target{corner.x, corner.y, m_size.x, m_size.y};
-    SDL_UpdateTexture(texture, &target, m_pixels.data(), Pitch());
+    painter.Update(texture, target, m_pixels.data(), Pitch());
 }
 
 Surface Bitmap::View() const {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Geometry.h"
 #include "platform/Sdl.h"
+#include "platform/video/Painter.h"
 
 namespace hearthside {
 
@@ -61,7 +62,7 @@ public:
     /// A copy inside a transparent margin of one pixel.
     Bitmap WithMargin() const;
     Bitmap Halved() const;
-    void CopyTo(SDL_Texture* texture, glm::ivec2 corner) const;
+    void CopyTo(Painter& painter, Texture& texture, glm::ivec2 corner) const;
 
 private:
     int Pitch() const { return m_size.x * static_cast<int>(sizeof(std::uint32_t)); }

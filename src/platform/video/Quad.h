@@ -6,12 +6,13 @@
 #include <SDL.h>
 
 #include "engine/core/Geometry.h"
+#include "platform/video/Painter.h"
 
 namespace hearthside {
 
 /// A textured parallelogram on its way to the screen.
 struct Quad {
-    SDL_Texture* texture = nullptr;
+    const Texture* texture = nullptr;
     /// From the units of `area` (y up) to pixels.
     Transform toWindow;
     Rect area;

@@ -36,12 +36,6 @@ constexpr int kBackdropFrames = 10;
 constexpr float kDenseFrom = 1.6F;
 constexpr float kPlainFrom = 1.5F;
 
-SDL_BlendMode PremultipliedBlend() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
 SDL_Color VertexColour(const Colour& colour, Blend blend) {
     const auto byte = [](float value) {
         return static_cast<Uint8>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);
@@ -102,22 +96,17 @@ void Renderer::Submit(std::span<const Rect> areas) {
         const SDL_Rect pixels = PixelsOf(area);
         if (pixels.w <= 0 || pixels.h <= 0)
             continue;
-        SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        if (behind > 0) {
-            SDL_RenderSetClipRect(&m_renderer, &pixels);
-            SDL_RenderCopy(&m_renderer, m_backdrop.get(), &pixels, &pixels);
-        } else if (area == Rect{{0, 0}, m_windowSize}) {
-            if (!m_isCovered)
-                SDL_RenderClear(&m_renderer);
-        } else {
-            SDL_RenderSetClipRect(&m_renderer, &pixels);
-            SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_NONE);
-            if (!m_isCovered)
-                SDL_RenderFillRect(&m_renderer, &pixels);
-        }
+        const bool isWhole = area == Rect{{0, 0}, m_windowSize};
+        m_painter.SetClip(isWhole && behind == 0 ? nullptr : &pixels);
+        if (behind > 0)
+            m_painter.Copy(*m_backdrop, pixels);
+        else if (!m_isCovered)
+            m_painter.FillBlack();
         SubmitQuads(area, behind);
-        SDL_RenderSetClipRect(&m_renderer, nullptr);
+        m_painter.SetClip(nullptr);
     }
+    // The textures drawn from may go at the end of the frame.
+    m_painter.Flush();
     m_cache.EndFrame();
 }
 
@@ -152,26 +141,19 @@ void Renderer::FollowBackdrop(bool hasChanged) {
 void Renderer::DrawBackdrop() {
     if (m_backdropSize != m_windowSize || !m_backdrop) {
         m_backdropSize = m_windowSize;
-        m_backdrop.reset(SDL_CreateTexture(&m_renderer, Bitmap::kFormat, SDL_TEXTUREACCESS_TARGET,
-                                           m_windowSize.x, m_windowSize.y));
-        if (m_backdrop) {
-            SDL_SetTextureBlendMode(m_backdrop.get(), SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(m_backdrop.get(), SDL_ScaleModeNearest);
-        }
+        m_backdrop = m_painter.MakeTarget(m_windowSize);
     }
-    SDL_Texture* target = SDL_GetRenderTarget(&m_renderer);
-    if (!m_backdrop || SDL_SetRenderTarget(&m_renderer, m_backdrop.get()) != 0) {
+    Texture* target = m_painter.Target();
+    if (!m_backdrop || !m_painter.SetTarget(m_backdrop.get())) {
         m_backdropCount = 0;
         m_usesBackdrop = false;
-        SDL_SetRenderTarget(&m_renderer, target);
         return;
     }
-    SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&m_renderer);
+    m_painter.FillBlack();
     // Only the backmost quads: those in front of them are drawn over the copy.
     const std::size_t front = m_quads.size() - m_backdropCount;
     SubmitQuads(Rect{{0, 0}, m_windowSize}, 0, front);
-    SDL_SetRenderTarget(&m_renderer, target);
+    m_painter.SetTarget(target);
 }
 
 std::vector<Rect> Renderer::ChangedAreas() const {
@@ -325,15 +307,13 @@ void Renderer::SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit) {
 
 void Renderer::SubmitQuads(const Rect& area, std::size_t behind, std::size_t inFront) {
     int switches = 0;
-    SDL_Texture* texture = nullptr;
+    const Texture* texture = nullptr;
     bool isOpaque = false;
     m_vertices.clear();
     const auto drawBatch = [&] {
         if (m_vertices.empty())
             return;
-        SDL_SetTextureBlendMode(texture, isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
-        SDL_RenderGeometry(&m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                           nullptr, 0);
+        m_painter.Draw(*texture, m_vertices, isOpaque ? Painter::Blend::None : Painter::Blend::Over);
         m_vertices.clear();
     };
     const auto add = [&](const Quad& quad, std::span<const Rect> parts, bool isOpaquePart) {

@@ -12,9 +12,9 @@ namespace hearthside {
 /// do it without a graphics card.
 class Renderer {
 public:
-    Renderer(SDL_Renderer& renderer, SdlFonts& fonts) : m_renderer(renderer), m_cache(renderer, fonts) {}
+    Renderer(Painter& painter, SdlFonts& fonts) : m_painter(painter), m_cache(painter, fonts) {}
 
-    /// Draws on the current target of the SDL renderer.
+    /// Draws on the painter's current target.
     void Draw(const DrawList& frame);
     /// Works out the quads of a frame to be shown, and returns a few rectangles around the pixels in
     /// which they differ from those of the last frame shown: all of the window when it can't tell, and
@@ -44,7 +44,7 @@ private:
     /// Those in front of the `behind` backmost and behind the `inFront` frontmost.
     void SubmitQuads(const Rect& area, std::size_t behind = 0, std::size_t inFront = 0);
 
-    SDL_Renderer& m_renderer;
+    Painter& m_painter;
     TextureCache m_cache;
     /// The collected frame; whether a quad of it hides the black beneath.
     std::vector<Quad> m_quads;
@@ -64,7 +64,7 @@ private:
     /// The backmost quads that stood still while those in front of them moved, drawn once over black.
     /// An area that changed is then started from a copy of it, rather than drawing every layer again:
     /// without a GPU, a sparkle over a room or confetti over a dimmed board costs little.
-    Texture m_backdrop;
+    OwnedTexture m_backdrop;
     glm::ivec2 m_backdropSize{};
     /// How many quads, from the back, it holds; none when it is out of date.
     std::size_t m_backdropCount = 0;

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "platform/QuietTerminal.h"
+#include "platform/video/GlPainter.h"
 
 namespace hearthside {
 namespace {
@@ -37,6 +38,36 @@ double AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : double{rect.Size().x} * rect.Size().y;
 }
 
+SDL_Rect PixelsOf(const Rect& area) {
+    const glm::ivec2 min = glm::floor(area.min);
+    const glm::ivec2 max = glm::ceil(area.max);
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// Whether the OpenGL of the current context is a rasteriser on the processor, which draws at a cost
+/// by the pixel and wakes every core for each frame.
+bool IsOpenGlInSoftware() {
+    using GetString = const unsigned char* (*)(unsigned name);
+    constexpr unsigned kRendererName = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    if (!name)
+        return false;
+    const std::string_view renderer(name);
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos ||
+           renderer.find("Software Rasterizer") != std::string_view::npos;
+}
+
+/// The window's pixels as the processor draws them: 32 bits, with red, green and blue where a bitmap
+/// has them.
+std::optional<PixelRows> RowsOf(SDL_Surface* surface) {
+    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0xFF0000 ||
+        surface->format->Gmask != 0xFF00 || surface->format->Bmask != 0xFF || surface->pitch % 4 != 0)
+        return std::nullopt;
+    return PixelRows{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, {surface->w, surface->h}};
+}
+
 }  // namespace
 
 Result<SDL_Window*> SdlGraphics::OpenWindow(const std::string& title, glm::ivec2 size) {
@@ -47,10 +78,11 @@ Result<SDL_Window*> SdlGraphics::OpenWindow(const std::string& title, glm::ivec2
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (const Result<> started = Start(title, size); !started)
+    if (const Result<> started = Start(title, size, true); !started)
         return Failure{started.Reason()};
     m_hasDisplay = true;
-    m_subBufferCopy = SubBufferCopy::OfCurrentContext();
+    if (!m_drawnByProcessor)
+        m_subBufferCopy = SubBufferCopy::OfCurrentContext();
     return m_window.get();
 }
 
@@ -62,6 +94,10 @@ void SdlGraphics::Present(const DrawList& frame, bool isWindowDamaged) {
     if (changed.empty() && !isWindowDamaged) {
         // What changed is hidden or transparent.
         m_renderer->Submit({});
+        return;
+    }
+    if (m_drawnByProcessor) {
+        ShowDrawnByProcessor(frame.windowSize, std::move(changed), isWindowDamaged);
         return;
     }
     if (m_subBufferCopy) {
@@ -80,12 +116,13 @@ void SdlGraphics::Present(const DrawList& frame, bool isWindowDamaged) {
         m_renderer->Submit({&screen, 1});
         m_drawnPixels = AreaOf(screen);
     } else {
-        SDL_SetRenderTarget(context, m_canvas.get());
+        m_painter->SetTarget(m_canvas.get());
         if (!std::exchange(m_isCanvasCurrent, true))
             changed = {screen};
         m_renderer->Submit(changed);
-        SDL_SetRenderTarget(context, nullptr);
-        SDL_RenderCopy(context, m_canvas.get(), nullptr, nullptr);
+        m_painter->SetTarget(nullptr);
+        const SDL_Rect all = PixelsOf(screen);
+        m_painter->Copy(*m_canvas, all);
         for (const Rect& area : changed)
             m_drawnPixels += AreaOf(area);
     }
@@ -106,7 +143,6 @@ void SdlGraphics::ShowInPlace(glm::ivec2 windowSize, std::vector<Rect> changed, 
     if (!std::exchange(m_isBackBufferCurrent, true))
         changed = {screen};
     m_renderer->Submit(changed);
-    SDL_RenderFlush(context);
     for (const Rect& area : changed)
         m_drawnPixels += AreaOf(area);
     if (!m_backBufferSize && m_subBufferCopy->HasSize(windowSize))
@@ -122,38 +158,57 @@ void SdlGraphics::ShowInPlace(glm::ivec2 windowSize, std::vector<Rect> changed, 
     m_isBackBufferCurrent = false;
 }
 
+void SdlGraphics::ShowDrawnByProcessor(glm::ivec2 windowSize, std::vector<Rect> changed,
+                                       bool isWindowDamaged) {
+    // The surface is made again when the window changes size.
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window.get());
+    const std::optional<PixelRows> pixels = RowsOf(surface);
+    if (!pixels) {
+        m_shownSurface = nullptr;
+        m_renderer->Submit({});
+        return;
+    }
+    const Rect screen{{0, 0}, windowSize};
+    if (std::exchange(m_shownSurface, surface) != surface || pixels->size != windowSize)
+        changed = {screen};
+    m_drawnByProcessor->SetWindow(*pixels);
+    m_renderer->Submit(changed);
+    std::vector<SDL_Rect> sent;
+    for (const Rect& area : isWindowDamaged ? std::vector{screen} : changed) {
+        sent.push_back(PixelsOf(area));
+        m_drawnPixels += AreaOf(area);
+    }
+    SDL_UpdateWindowSurfaceRects(m_window.get(), sent.data(), static_cast<int>(sent.size()));
+    if (pixels->size != windowSize)
+        m_shownSurface = nullptr;
+}
+
 bool SdlGraphics::HasCanvas(glm::ivec2 size) {
     if (m_canvasSize == size)
         return m_canvas != nullptr;
     m_isCanvasCurrent = false;
     m_canvasSize = size;
-    m_canvas.reset(
-        SDL_CreateTexture(m_context.get(), Bitmap::kFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    if (!m_canvas)
-        return false;
-    SDL_SetTextureBlendMode(m_canvas.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(m_canvas.get(), SDL_ScaleModeNearest);
-    return true;
+    m_canvas = m_painter->MakeTarget(size);
+    return m_canvas != nullptr;
 }
 
 Result<std::string> SdlGraphics::Capture(const DrawList& frame) {
     if (!m_renderer) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        if (const Result<> started = Start("", {1, 1}); !started)
+        if (const Result<> started = Start("", {1, 1}, false); !started)
             return Failure{started.Reason()};
     }
-    SDL_Renderer* context = m_context.get();
     const glm::ivec2 size = frame.windowSize;
-    const Texture target(
-        SDL_CreateTexture(context, Bitmap::kFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
-    if (!target || !picture || SDL_SetRenderTarget(context, target.get()) != 0)
+    const OwnedTexture target = m_painter->MakeTarget(size);
+    const Surface drawn(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, Bitmap::kFormat));
+    Texture* shown = m_painter->Target();
+    if (!target || !drawn || !m_painter->SetTarget(target.get()))
         return SdlFailure("can't draw aside");
     m_renderer->Draw(frame);
-    const int error =
-        SDL_RenderReadPixels(context, nullptr, picture->format->format, picture->pixels, picture->pitch);
-    SDL_SetRenderTarget(context, nullptr);
-    if (error != 0)
+    const bool isRead = m_painter->Read({0, 0, size.x, size.y}, drawn->pixels, drawn->pitch);
+    m_painter->SetTarget(shown);
+    const Surface picture(isRead ? SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
+    if (!picture)
         return SdlFailure("can't read the frame");
     return EncodePng(*picture);
 }
@@ -167,7 +222,7 @@ void SdlGraphics::Preload(const std::vector<Sprite>& pictures) {
     }
 }
 
-Result<> SdlGraphics::Start(const std::string& title, glm::ivec2 size) {
+Result<> SdlGraphics::Start(const std::string& title, glm::ivec2 size, bool isShown) {
     const QuietTerminal quiet;
     if (!m_video.emplace(SDL_INIT_VIDEO))
         return SdlFailure("no display");
@@ -177,13 +232,36 @@ Result<> SdlGraphics::Start(const std::string& title, glm::ivec2 size) {
         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!m_window)
         return SdlFailure("can't open a window");
-    m_context.reset(
-        SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-    if (!m_context)
+    ChoosePainter(isShown);
+    if (!m_painter)
         return SdlFailure("can't start OpenGL");
     KeepLibrariesLoaded();
-    m_renderer.emplace(*m_context, m_fonts);
+    m_renderer.emplace(*m_painter, m_fonts);
     return {};
+}
+
+void SdlGraphics::ChoosePainter(bool isShown) {
+    const auto startOpenGl = [this] {
+        m_context.reset(
+            SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+        return m_context != nullptr;
+    };
+    if (startOpenGl() && !IsOpenGlInSoftware()) {
+        m_painter = std::make_unique<GlPainter>(*m_context);
+        return;
+    }
+    // The window's surface can't be had while a renderer draws in it. Where it isn't of the bitmaps'
+    // kind, OpenGL draws after all.
+    m_context.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (isShown && !RowsOf(SDL_GetWindowSurface(m_window.get()))) {
+        if (startOpenGl())
+            m_painter = std::make_unique<GlPainter>(*m_context);
+        return;
+    }
+    auto painter = std::make_unique<CpuPainter>();
+    m_drawnByProcessor = painter.get();
+    m_painter = std::move(painter);
 }
 
 }  // namespace hearthside

@@ -2,6 +2,7 @@
 
 #include "engine/host/Host.h"
 #include "platform/video/AlphaMasks.h"
+#include "platform/video/CpuPainter.h"
 #include "platform/video/Renderer.h"
 #include "platform/video/SubBufferCopy.h"
 
@@ -25,13 +26,25 @@ public:
     double DrawnPixels() const { return m_drawnPixels; }
     /// Whether a frame that looks as the last is worth presenting all the same, being sharper.
     bool CanSharpen() const { return m_renderer && m_renderer->CanSharpen(); }
+    /// What the open window shows, in the format of a bitmap; false when it can't be read. Reading waits
+    /// for the drawing to finish.
+    bool ReadWindow(const SDL_Rect& area, void* pixels, int pitch) {
+        return m_painter && m_painter->Target() == nullptr && m_painter->Read(area, pixels, pitch);
+    }
+    /// Whether the processor draws, there being no graphics card, rather than OpenGL.
+    bool IsDrawnByProcessor() const { return m_drawnByProcessor != nullptr; }
 
     Result<std::string> Capture(const DrawList& frame) override;
     float AlphaAt(const Picture& picture, Vec2 point) override { return m_masks.At(picture, point); }
     void Preload(const std::vector<Sprite>& pictures) override;
 
 private:
-    Result<> Start(const std::string& title, glm::ivec2 size);
+    Result<> Start(const std::string& title, glm::ivec2 size, bool isShown);
+    /// Draws with OpenGL where a graphics card does it, and otherwise with the processor.
+    void ChoosePainter(bool isShown);
+    /// Shows the frame prepared last by drawing it where the processor keeps the window's pixels, and
+    /// sending those that changed.
+    void ShowDrawnByProcessor(glm::ivec2 windowSize, std::vector<Rect> changed, bool isWindowDamaged);
     /// Shows the frame prepared last by copying from the back buffer, which is never swapped but when
     /// the window changes size.
     void ShowInPlace(glm::ivec2 windowSize, std::vector<Rect> changed, bool isWindowDamaged);
@@ -44,14 +57,19 @@ private:
     std::optional<Subsystem> m_video;
     Handle<SDL_Window, SDL_DestroyWindow> m_window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> m_context;
+    std::unique_ptr<Painter> m_painter;
+    /// The painter, when it is the processor.
+    CpuPainter* m_drawnByProcessor = nullptr;
     std::optional<Renderer> m_renderer;
+    /// Which of the window's surfaces holds the frame shown last, if one does.
+    SDL_Surface* m_shownSurface = nullptr;
     /// Where it is there, the back buffer always holds the frame shown last, once one was drawn.
     std::optional<SubBufferCopy> m_subBufferCopy;
     bool m_isBackBufferCurrent = false;
     /// As measured since the last swap.
     std::optional<glm::ivec2> m_backBufferSize;
     /// Elsewhere, a copy of the window.
-    Texture m_canvas;
+    OwnedTexture m_canvas;
     glm::ivec2 m_canvasSize{};
     /// Whether the canvas holds the frame shown last.
     bool m_isCanvasCurrent = false;

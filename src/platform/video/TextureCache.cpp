@@ -48,8 +48,8 @@ int AreaOf(const TextureCache::CachedPicture& picture) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer& renderer, SdlFonts& fonts)
-    : m_renderer(renderer), m_fonts(fonts), m_atlas(std::make_unique<Atlas>(renderer)) {
+TextureCache::TextureCache(Painter& painter, SdlFonts& fonts)
+    : m_painter(painter), m_fonts(fonts), m_atlas(std::make_unique<Atlas>(painter)) {
     ReturnLargeBlocksAtOnce();
     ClearAtlas();
 }
@@ -59,7 +59,7 @@ void TextureCache::SetDensity(int density) {
         return;
     DropFormerAtlas(true);
     m_density = density;
-    m_formerAtlas = std::exchange(m_atlas, std::make_unique<Atlas>(m_renderer));
+    m_formerAtlas = std::exchange(m_atlas, std::make_unique<Atlas>(m_painter));
     // A glyph's pixels don't depend on the density, but it must not keep the former atlas alive.
     m_glyphs.clear();
     m_white = m_atlas->Add(Bitmap({2, 2}, 0xFFFFFFFF));
@@ -155,8 +155,9 @@ TextureCache::PictureEntry& TextureCache::Load(const Sprite& picture, const std:
         }
         return entry;
     }
-    entry.texture = MakeTexture(m_renderer, whole.Size());
-    whole.CopyTo(entry.texture.get(), {0, 0});
+    entry.texture = m_painter.MakeTexture(whole.Size());
+    if (entry.texture)
+        whole.CopyTo(m_painter, *entry.texture, {0, 0});
     entry.levels.push_back({entry.texture.get(), kUnitRect, whole.Size()});
     entry.isOpaque = entry.texture && whole.IsOpaque();
     if (!entry.isOpaque)

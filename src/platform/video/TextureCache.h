@@ -33,7 +33,7 @@ public:
         glm::ivec2 offset{};
     };
 
-    TextureCache(SDL_Renderer& renderer, SdlFonts& fonts);
+    TextureCache(Painter& painter, SdlFonts& fonts);
 
     /// 1 for the pictures' own files, 2 for their dense twins.
     void SetDensity(int density);
@@ -63,7 +63,7 @@ private:
     struct PictureEntry : CachedPicture {
         std::weak_ptr<const Picture> picture;
         /// Null for a picture in the atlas.
-        Texture texture;
+        OwnedTexture texture;
         std::uint64_t lastFrame = 0;
         int density = 1;
         /// For a picture in the atlas, the density whose atlas holds it.
@@ -85,7 +85,7 @@ private:
     bool IsAtlasStale() const;
     void ClearAtlas();
 
-    SDL_Renderer& m_renderer;
+    Painter& m_painter;
     SdlFonts& m_fonts;
     int m_density = 1;
     std::unique_ptr<Atlas> m_atlas;

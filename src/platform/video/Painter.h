@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include <SDL.h>
+
+#include "engine/core/Geometry.h"
+
+namespace hearthside {
+
+/// Premultiplied pixels that a `Painter` made, and that only it draws from or on.
+class Texture {
+public:
+    virtual ~Texture() = default;
+};
+
+using OwnedTexture = std::unique_ptr<Texture>;
+
+/// What the renderer draws with: triangles of filtered textures, on a target or on the window. Where
+/// there is a graphics card, its OpenGL does the drawing; without one, the processor draws better
+/// itself than a driver that must pretend to be a card.
+class Painter {
+public:
+    enum class Blend { Over, None };
+
+    virtual ~Painter() = default;
+
+    /// One to draw from, filtered and clamped at its edges; null where it can't be had.
+    virtual OwnedTexture MakeTexture(glm::ivec2 size) = 0;
+    /// One to draw on, and to copy from at the same place only.
+    virtual OwnedTexture MakeTarget(glm::ivec2 size) = 0;
+    /// `pixels` are `area.w` wide and `pitch` bytes apart, in the format of a bitmap.
+    virtual void Update(Texture& texture, const SDL_Rect& area, const void* pixels, int pitch) = 0;
+    /// Null for the window. False when it can't be drawn on; the target stays as it was.
+    virtual bool SetTarget(Texture* target) = 0;
+    virtual Texture* Target() const = 0;
+    /// What follows is drawn only inside `area`, or everywhere for null.
+    virtual void SetClip(const SDL_Rect* area) = 0;
+    /// Inside the clip, or all of the target when there is none.
+    virtual void FillBlack() = 0;
+    /// From the same place of `from`, inside the clip.
+    virtual void Copy(const Texture& from, const SDL_Rect& area) = 0;
+    /// Triangles, three corners each, whose texture coordinates run from 0 to 1 over `texture`.
+    virtual void Draw(const Texture& texture, std::span<const SDL_Vertex> triangles, Blend blend) = 0;
+    /// Finishes what was asked for so far; a texture drawn from must live until then.
+    virtual void Flush() = 0;
+    /// The target's pixels, as those of a bitmap; false when they can't be read.
+    virtual bool Read(const SDL_Rect& area, void* pixels, int pitch) = 0;
+};
+
+}  // namespace hearthside

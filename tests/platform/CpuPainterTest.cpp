@@ -1,0 +1,158 @@
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include "platform/video/CpuPainter.h"
+#include "platform/video/GlPainter.h"
+#include "platform/video/Renderer.h"
+
+namespace hearthside {
+namespace {
+
+constexpr glm::ivec2 kSize{160, 120};
+
+std::string PngOf(const Surface& surface) {
+    std::string png(1 << 20, '\0');
+    const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
+    IMG_SavePNG_RW(surface.get(), stream.get(), SDL_FALSE);
+    png.resize(SDL_RWtell(stream.get()));
+    return png;
+}
+
+/// A picture with a soft disc, a hard square and a gradient in it, so that filtering shows.
+Sprite MakePicture(int id, int side) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float distance = glm::distance(Vec2(x, y) + 0.5F, Vec2(side) * 0.6F) / static_cast<float>(side);
+            const auto alpha = static_cast<std::uint32_t>(std::clamp(1.4F - distance * 3, 0.0F, 1.0F) * 255);
+            const bool isSquare = x < side / 3 && y < side / 3;
+            const std::uint32_t red = (x * 255 / side) << 16;
+            const std::uint32_t green = (y * 255 / side) << 8;
+            pixels[y * side + x] = isSquare ? 0xFF2080E0 : (alpha << 24) | red | green | 0x40;
+        }
+    }
+    return std::make_shared<Picture>(Picture{.id = id, .readFile = [png = PngOf(surface)] { return png; }});
+}
+
+/// The same frames drawn by OpenGL and by the processor, on targets of their own.
+class CpuPainterTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        ASSERT_TRUE(m_video);
+        m_window.reset(SDL_CreateWindow("", 0, 0, kSize.x, kSize.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+        ASSERT_TRUE(m_window);
+        m_context.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+        ASSERT_TRUE(m_context) << SDL_GetError();
+        m_gl.emplace(*m_context);
+        m_glRenderer.emplace(*m_gl, m_fonts);
+        m_cpuRenderer.emplace(m_cpu, m_fonts);
+    }
+
+    static std::vector<std::uint32_t> Drawn(Painter& painter, Renderer& renderer, const DrawList& frame) {
+        const OwnedTexture target = painter.MakeTarget(frame.windowSize);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(frame.windowSize.x) * frame.windowSize.y);
+        EXPECT_TRUE(target && painter.SetTarget(target.get()));
+        renderer.Draw(frame);
+        EXPECT_TRUE(painter.Read({0, 0, frame.windowSize.x, frame.windowSize.y}, pixels.data(),
+                                 frame.windowSize.x * static_cast<int>(sizeof(std::uint32_t))));
+        painter.SetTarget(nullptr);
+        return pixels;
+    }
+
+    /// The largest difference in a channel between the two drawings of the frame, and where.
+    void ExpectAlike(const DrawList& frame, const std::string& what) {
+        const std::vector<std::uint32_t> gl = Drawn(*m_gl, *m_glRenderer, frame);
+        const std::vector<std::uint32_t> cpu = Drawn(m_cpu, *m_cpuRenderer, frame);
+        int largest = 0;
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < gl.size(); ++i) {
+            for (const int shift : {0, 8, 16}) {
+                const int difference = std::abs(static_cast<int>((gl[i] >> shift) & 0xFF) -
+                                                static_cast<int>((cpu[i] >> shift) & 0xFF));
+                if (difference > largest) {
+                    largest = difference;
+                    at = i;
+                }
+            }
+        }
+        EXPECT_LE(largest, 2) << what << " at " << at % kSize.x << ", " << at / kSize.x << ": OpenGL "
+                              << std::hex << gl[at] << ", processor " << cpu[at];
+    }
+
+    DrawCommand& Add(const Sprite& picture, const Transform& toWindow, Rect area = {{-1, -1}, {1, 1}}) {
+        return m_frame.commands.emplace_back(DrawCommand{.picture = picture,
+                                                         .toWindow = toWindow,
+                                                         .area = area,
+                                                         .clip = {{0, 0}, Vec2(kSize)}});
+    }
+
+    Subsystem m_video{SDL_INIT_VIDEO};
+    Handle<SDL_Window, SDL_DestroyWindow> m_window;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> m_context;
+    SdlFonts m_fonts;
+    std::optional<GlPainter> m_gl;
+    CpuPainter m_cpu;
+    std::optional<Renderer> m_glRenderer;
+    std::optional<Renderer> m_cpuRenderer;
+    DrawList m_frame{.windowSize = kSize};
+};
+
+TEST_F(CpuPainterTest, DrawsAsOpenGlDoes) {
+    const Sprite small = MakePicture(1, 24);
+    const Sprite big = MakePicture(2, 700);
+    const Sprite backdrop = MakePicture(3, 7);
+    const auto background = [&] {
+        m_frame.commands.clear();
+        Add(backdrop, Transform::Of({80, 60}, 0, {90, -70}));
+    };
+    struct Case {
+        const char* what;
+        float angle;
+        Vec2 scale;
+        Vec2 at;
+        Colour colour;
+        Blend blend;
+    };
+    const Case cases[] = {
+        {"upright, at its own size", 0, {12, 12}, {40.5F, 30.5F}, {1, 1, 1, 1}, Blend::Normal},
+        {"upright, between pixels", 0, {12, 12}, {40.3F, 30.8F}, {1, 1, 1, 1}, Blend::Normal},
+        {"stretched", 0, {37.3F, 21.1F}, {70.2F, 55.7F}, {1, 1, 1, 1}, Blend::Normal},
+        {"shrunk", 0, {9.4F, 11.2F}, {20.6F, 90.1F}, {1, 1, 1, 1}, Blend::Normal},
+        {"turned a little", 7.5F, {30, 30}, {80, 60}, {1, 1, 1, 1}, Blend::Normal},
+        {"turned a lot", 126, {41, 27}, {81.4F, 62.9F}, {1, 1, 1, 1}, Blend::Normal},
+        {"mirrored", 40, {-30, 25}, {80, 60}, {1, 1, 1, 1}, Blend::Normal},
+        {"fading", 23, {30, 30}, {80, 60}, {1, 1, 1, 0.37F}, Blend::Normal},
+        {"tinted", 0, {30, 30}, {80, 60}, {0.9F, 0.5F, 0.2F, 1}, Blend::Normal},
+        {"adding light", 63, {30, 30}, {80, 60}, {1, 0.8F, 0.6F, 0.7F}, Blend::Add},
+    };
+    for (const Sprite& picture : {small, big}) {
+        for (const Case& test : cases) {
+            background();
+            DrawCommand& command = Add(picture, Transform::Of(test.at, test.angle, test.scale));
+            command.colour = test.colour;
+            command.blend = test.blend;
+            // The same again, cut by a clip.
+            DrawCommand& clipped = Add(picture, Transform::Of(test.at + Vec2(-50, 20), test.angle, test.scale));
+            clipped.colour = test.colour;
+            clipped.blend = test.blend;
+            clipped.clip = {{10, 60}, {47.5F, 110}};
+            ExpectAlike(m_frame, test.what);
+        }
+    }
+}
+
+TEST_F(CpuPainterTest, DrawsTextAndFlatColourAsOpenGlDoes) {
+    DrawCommand& fill = Add(nullptr, Transform::Of({30, 30}, 17, {25, 15}));
+    fill.colour = {0.2F, 0.6F, 0.9F, 0.8F};
+    for (const auto& [code, left, scale] : {std::tuple{U'S', 10.0F, 1.0F}, {U'g', 60.0F, 1.37F}, {U'家', 100.0F, 0.8F}}) {
+        DrawCommand& glyph = Add(nullptr, Transform::Of({left, 90}, 0, {scale, -scale}), {{0, 0}, {}});
+        glyph.glyph = {code, 40, 3};
+        glyph.colour = {1, 1, 1, 1};
+    }
+    ExpectAlike(m_frame, "text");
+}
+
+}  // namespace
+}  // namespace hearthside
