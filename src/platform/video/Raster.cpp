@@ -41,50 +41,152 @@ __m128i Scale255(__m128i values, __m128i weights) {
     return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
 }
 
-/// One pixel's colour, filtered from the texels at and after `top` and `bottom`, as 16-bit channels:
-/// across first, then down, each in 256ths and rounded.
-__m128i Filter(const std::uint32_t* top, const std::uint32_t* bottom, int across, int down) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
-    const __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
-    const auto lerp = [](__m128i pair, int weight) {
-        const auto first = static_cast<short>(256 - weight);
-        const auto second = static_cast<short>(weight);
-        const __m128i weighted =
-            _mm_mullo_epi16(pair, _mm_set_epi16(second, second, second, second, first, first, first, first));
-        return _mm_add_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), _mm_set1_epi16(128));
-    };
-    const __m128i rows = _mm_srli_epi16(_mm_unpacklo_epi64(lerp(upper, across), lerp(lower, across)), 8);
-    return _mm_srli_epi16(lerp(rows, down), 8);
+/// For each weight out of 256 that the second of two texels gets, lanes that weigh the first four
+/// channels by the rest and the second four by it.
+struct alignas(16) Lanes {
+    std::array<std::int16_t, 8> lanes;
+
+    __m128i Load() const { return _mm_load_si128(reinterpret_cast<const __m128i*>(lanes.data())); }
+};
+
+using WeightTable = std::array<Lanes, 257>;
+
+const WeightTable& Weights() {
+    static const WeightTable table = [] {
+        WeightTable weights{};
+        for (int second = 0; second <= 256; ++second) {
+            const auto other = static_cast<std::int16_t>(256 - second);
+            const auto own = static_cast<std::int16_t>(second);
+            weights[second] = {{other, other, other, other, own, own, own, own}};
+        }
+        return weights;
+    }();
+    return table;
 }
 
-class Sampler {
-public:
-    Sampler(const PixelRows& texture) : m_texture(texture) {}
+/// One pixel's colour, filtered from the texels at and after `top` and `bottom`, in the low four 16-bit
+/// lanes: across first, then down, each in 256ths and rounded, as a graphics card's rasteriser does.
+__m128i Filter(const std::uint32_t* top, const std::uint32_t* bottom, __m128i across, __m128i down) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+    const __m128i upperWeighed = _mm_mullo_epi16(upper, across);
+    const __m128i lowerWeighed = _mm_mullo_epi16(lower, across);
+    const __m128i rows = _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(upperWeighed, lowerWeighed),
+                                    _mm_unpackhi_epi64(upperWeighed, lowerWeighed)),
+                      half),
+        8);
+    const __m128i weighed = _mm_mullo_epi16(rows, down);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), half), 8);
+}
 
-    /// At `s`, `t` in texels from the top left corner of the texture's first texel, in 256ths.
-    __m128i At(int s, int t) const {
-        int column = s >> 8;
-        int across = s & 255;
-        if (column < 0) {
-            column = 0;
-            across = 0;
+/// Draws one or two pixels of filtered colour, given as 16-bit channels: tinted, and blended over what
+/// is there, or not.
+template <bool kTinted, bool kBlended, int kCount>
+void Put(std::uint32_t* pixel, __m128i colours, __m128i tint) {
+    const __m128i zero = _mm_setzero_si128();
+    if constexpr (kTinted)
+        colours = Scale255(colours, tint);
+    const auto store = [pixel](__m128i packed) {
+        if constexpr (kCount == 2)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(pixel), packed);
+        else
+            *pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(packed));
+    };
+    if constexpr (kBlended) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colours, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                  _MM_SHUFFLE(3, 3, 3, 3));
+        constexpr int kAllLanes = kCount == 2 ? 0xFFFF : 0xFF;
+        // Clear texels leave the pixel as it is, and opaque ones hide it.
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, zero)) & kAllLanes) == kAllLanes &&
+            (_mm_movemask_epi8(_mm_cmpeq_epi16(colours, zero)) & kAllLanes) == kAllLanes)
+            return;
+        const __m128i opaque = _mm_set1_epi16(255);
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, opaque)) & kAllLanes) != kAllLanes) {
+            const __m128i under =
+                kCount == 2 ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel))
+                            : _mm_cvtsi32_si128(static_cast<int>(*pixel));
+            const __m128i kept = Scale255(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(opaque, alpha));
+            const __m128i both = _mm_packus_epi16(colours, kept);
+            store(_mm_adds_epu8(both, _mm_srli_si128(both, 8)));
+            return;
         }
-        column = std::min(column, m_texture.size.x - 1);
+    }
+    store(_mm_packus_epi16(colours, zero));
+}
+
+/// A row of a triangle's pixels, and where they sample the texture: in 65536ths of 256ths of a texel
+/// from the top left corner of its first texel, at the first pixel and from one to the next.
+struct Span {
+    std::uint32_t* pixels;
+    int count;
+    std::int64_t across;
+    std::int64_t down;
+    std::int64_t acrossStep;
+    std::int64_t downStep;
+};
+
+/// Upright, a triangle samples one pair of texel rows all along a row of pixels.
+template <bool kTinted, bool kBlended, bool kUpright>
+void DrawSpan(const PixelRows& texture, Span span, __m128i tint) {
+    const WeightTable& weights = Weights();
+    const int lastColumn = texture.size.x - 1;
+    const int lastRow = texture.size.y - 1;
+    const auto rowOf = [&](std::int64_t down, __m128i& downWeights) {
+        const auto t = static_cast<int>(down >> 16);
         int row = t >> 8;
-        int down = t & 255;
+        int fraction = t & 255;
         if (row < 0) {
             row = 0;
-            down = 0;
+            fraction = 0;
         }
-        row = std::min(row, m_texture.size.y - 1);
-        const std::uint32_t* top = m_texture.Row(row) + column;
-        return Filter(top, top + m_texture.pitch, across, down);
+        downWeights = weights[fraction].Load();
+        return texture.Row(std::min(row, lastRow));
+    };
+    __m128i downWeights;
+    const std::uint32_t* rowPixels = rowOf(span.down, downWeights);
+    const auto sample = [&](std::int64_t across, std::int64_t down) {
+        if constexpr (!kUpright)
+            rowPixels = rowOf(down, downWeights);
+        const auto s = static_cast<int>(across >> 16);
+        int column = s >> 8;
+        int fraction = s & 255;
+        if (column < 0) {
+            column = 0;
+            fraction = 0;
+        }
+        const std::uint32_t* top = rowPixels + std::min(column, lastColumn);
+        return Filter(top, top + texture.pitch, weights[fraction].Load(), downWeights);
+    };
+    std::int64_t across = span.across;
+    std::int64_t down = span.down;
+    int i = 0;
+    for (; i + 2 <= span.count; i += 2) {
+        const __m128i first = sample(across, down);
+        const __m128i second = sample(across + span.acrossStep, down + span.downStep);
+        Put<kTinted, kBlended, 2>(span.pixels + i, _mm_unpacklo_epi64(first, second), tint);
+        across += 2 * span.acrossStep;
+        down += 2 * span.downStep;
     }
+    if (i < span.count)
+        Put<kTinted, kBlended, 1>(span.pixels + i, sample(across, down), tint);
+}
 
-private:
-    const PixelRows& m_texture;
-};
+using SpanDrawer = void (*)(const PixelRows&, Span, __m128i);
+
+/// The one made for a triangle's kind.
+template <bool kTinted, bool kBlended>
+SpanDrawer SpanDrawerOf(bool isUpright) {
+    return isUpright ? &DrawSpan<kTinted, kBlended, true> : &DrawSpan<kTinted, kBlended, false>;
+}
+
+SpanDrawer SpanDrawerOf(bool isTinted, bool isBlended, bool isUpright) {
+    if (isTinted)
+        return isBlended ? SpanDrawerOf<true, true>(isUpright) : SpanDrawerOf<true, false>(isUpright);
+    return isBlended ? SpanDrawerOf<false, true>(isUpright) : SpanDrawerOf<false, false>(isUpright);
+}
 
 /// How far a texel coordinate goes from pixel to pixel, down and across, in 256ths.
 struct Plane {
@@ -181,11 +283,10 @@ void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows
 
     const std::int64_t sStep = std::llround(s.perX * 65536);
     const std::int64_t tStep = std::llround(t.perX * 65536);
-    const Sampler sampler(texture);
     const SDL_Color tint = a.color;
     const bool isTinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
-    const __m128i tintLanes = _mm_set_epi16(0, 0, 0, 0, tint.a, tint.r, tint.g, tint.b);
-    const __m128i zero = _mm_setzero_si128();
+    const __m128i tintLanes = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+    const SpanDrawer drawSpan = SpanDrawerOf(isTinted, isBlended, tStep == 0);
 
     for (int y = top; y < bottom; ++y) {
         // Where the row's centres are inside all three edges.
@@ -206,23 +307,10 @@ void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows
         // Stepped in 65536ths of a 256th, which drift by less than one across the widest window.
         const double centreX = static_cast<double>(first) + 0.5;
         const double centreY = y + 0.5;
-        std::int64_t across = std::llround(s.At(centreX, centreY) * 65536);
-        std::int64_t down = std::llround(t.At(centreX, centreY) * 65536);
-        std::uint32_t* pixel = target.Row(y) + first;
-        for (std::int64_t x = first; x < end; ++x, ++pixel, across += sStep, down += tStep) {
-            __m128i colour = sampler.At(static_cast<int>(across >> 16), static_cast<int>(down >> 16));
-            if (isTinted)
-                colour = Scale255(colour, tintLanes);
-            if (isBlended) {
-                const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*pixel)), zero);
-                const __m128i alpha = _mm_shufflelo_epi16(colour, _MM_SHUFFLE(3, 3, 3, 3));
-                const __m128i kept = Scale255(under, _mm_sub_epi16(_mm_set1_epi16(255), alpha));
-                colour = _mm_adds_epu8(_mm_packus_epi16(colour, zero), _mm_packus_epi16(kept, zero));
-            } else {
-                colour = _mm_packus_epi16(colour, zero);
-            }
-            *pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(colour));
-        }
+        drawSpan(texture,
+                 {target.Row(y) + first, static_cast<int>(end - first), std::llround(s.At(centreX, centreY) * 65536),
+                  std::llround(t.At(centreX, centreY) * 65536), sStep, tStep},
+                 tintLanes);
     }
 }
 
