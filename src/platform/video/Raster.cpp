@@ -36,7 +36,7 @@ std::int64_t CeilDivide(std::int64_t a, std::int64_t b) {
 }
 
 /// Of two 16-bit channels in each lane, times a weight out of 255, rounded.
-__m128i Scale255(__m128i values, __m128i weights) {
+[[gnu::always_inline]] inline __m128i Scale255(__m128i values, __m128i weights) {
     const __m128i product = _mm_add_epi16(_mm_mullo_epi16(values, weights), _mm_set1_epi16(128));
     return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
 }
@@ -64,15 +64,13 @@ const WeightTable& Weights() {
     return table;
 }
 
-/// One pixel's colour, filtered from the texels at and after `top` and `bottom`, in the low four 16-bit
-/// lanes: across first, then down, each in 256ths and rounded, as a graphics card's rasteriser does.
-__m128i Filter(const std::uint32_t* top, const std::uint32_t* bottom, __m128i across, __m128i down) {
+/// One pixel's colour, filtered from two texels above and the two below, in the low four 16-bit lanes:
+/// across first, then down, each in 256ths and rounded, as a graphics card's rasteriser does.
+[[gnu::always_inline]] inline __m128i Filter(__m128i above, __m128i below, __m128i across, __m128i down) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(128);
-    const __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
-    const __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
-    const __m128i upperWeighed = _mm_mullo_epi16(upper, across);
-    const __m128i lowerWeighed = _mm_mullo_epi16(lower, across);
+    const __m128i upperWeighed = _mm_mullo_epi16(_mm_unpacklo_epi8(above, zero), across);
+    const __m128i lowerWeighed = _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), across);
     const __m128i rows = _mm_srli_epi16(
         _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(upperWeighed, lowerWeighed),
                                     _mm_unpackhi_epi64(upperWeighed, lowerWeighed)),
@@ -85,7 +83,7 @@ __m128i Filter(const std::uint32_t* top, const std::uint32_t* bottom, __m128i ac
 /// Draws one or two pixels of filtered colour, given as 16-bit channels: tinted, and blended over what
 /// is there, or not.
 template <bool kTinted, bool kBlended, int kCount>
-void Put(std::uint32_t* pixel, __m128i colours, __m128i tint) {
+[[gnu::always_inline]] inline void Put(std::uint32_t* pixel, __m128i colours, __m128i tint) {
     const __m128i zero = _mm_setzero_si128();
     if constexpr (kTinted)
         colours = Scale255(colours, tint);
@@ -158,7 +156,13 @@ void DrawSpan(const PixelRows& texture, Span span, __m128i tint) {
             fraction = 0;
         }
         const std::uint32_t* top = rowPixels + std::min(column, lastColumn);
-        return Filter(top, top + texture.pitch, weights[fraction].Load(), downWeights);
+        const __m128i above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top));
+        const __m128i below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + texture.pitch));
+        // Most of a glow's square is clear.
+        const __m128i any = _mm_or_si128(above, below);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF)
+            return _mm_setzero_si128();
+        return Filter(above, below, weights[fraction].Load(), downWeights);
     };
     std::int64_t across = span.across;
     std::int64_t down = span.down;
