@@ -24,7 +24,8 @@ Sprite MakePicture(int id, int side) {
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            const float distance = glm::distance(Vec2(x, y) + 0.5F, Vec2(side) * 0.6F) / static_cast<float>(side);
+            const float distance =
+                glm::distance(Vec2(x, y) + 0.5F, Vec2(side) * 0.6F) / static_cast<float>(side);
             const auto alpha = static_cast<std::uint32_t>(std::clamp(1.4F - distance * 3, 0.0F, 1.0F) * 255);
             const bool isSquare = x < side / 3 && y < side / 3;
             const std::uint32_t red = (x * 255 / side) << 16;
@@ -82,10 +83,8 @@ protected:
     }
 
     DrawCommand& Add(const Sprite& picture, const Transform& toWindow, Rect area = {{-1, -1}, {1, 1}}) {
-        return m_frame.commands.emplace_back(DrawCommand{.picture = picture,
-                                                         .toWindow = toWindow,
-                                                         .area = area,
-                                                         .clip = {{0, 0}, Vec2(kSize)}});
+        return m_frame.commands.emplace_back(DrawCommand{
+            .picture = picture, .toWindow = toWindow, .area = area, .clip = {{0, 0}, Vec2(kSize)}});
     }
 
     Subsystem m_video{SDL_INIT_VIDEO};
@@ -134,7 +133,8 @@ TEST_F(CpuPainterTest, DrawsAsOpenGlDoes) {
             command.colour = test.colour;
             command.blend = test.blend;
             // The same again, cut by a clip.
-            DrawCommand& clipped = Add(picture, Transform::Of(test.at + Vec2(-50, 20), test.angle, test.scale));
+            DrawCommand& clipped =
+                Add(picture, Transform::Of(test.at + Vec2(-50, 20), test.angle, test.scale));
             clipped.colour = test.colour;
             clipped.blend = test.blend;
             clipped.clip = {{10, 60}, {47.5F, 110}};
@@ -146,7 +146,8 @@ TEST_F(CpuPainterTest, DrawsAsOpenGlDoes) {
 TEST_F(CpuPainterTest, DrawsTextAndFlatColourAsOpenGlDoes) {
     DrawCommand& fill = Add(nullptr, Transform::Of({30, 30}, 17, {25, 15}));
     fill.colour = {0.2F, 0.6F, 0.9F, 0.8F};
-    for (const auto& [code, left, scale] : {std::tuple{U'S', 10.0F, 1.0F}, {U'g', 60.0F, 1.37F}, {U'家', 100.0F, 0.8F}}) {
+    for (const auto& [code, left, scale] :
+         {std::tuple{U'S', 10.0F, 1.0F}, {U'g', 60.0F, 1.37F}, {U'家', 100.0F, 0.8F}}) {
         DrawCommand& glyph = Add(nullptr, Transform::Of({left, 90}, 0, {scale, -scale}), {{0, 0}, {}});
         glyph.glyph = {code, 40, 3};
         glyph.colour = {1, 1, 1, 1};

@@ -100,7 +100,8 @@ Result<> FrameBench::SaveWindow(const std::filesystem::path& file) {
     int height = 0;
     SDL_GetWindowSizeInPixels(m_window, &width, &height);
     const Surface drawn(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Bitmap::kFormat));
-    if (!drawn || !m_harness.Machine().graphics.ReadWindow({0, 0, width, height}, drawn->pixels, drawn->pitch))
+    if (!drawn ||
+        !m_harness.Machine().graphics.ReadWindow({0, 0, width, height}, drawn->pixels, drawn->pitch))
         return SdlFailure("can't read the window");
     const Surface picture(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGB24, 0));
     if (!picture)

@@ -90,8 +90,11 @@ void CpuPainter::FillBlack() {
     const SDL_Rect clip = Clip();
     if (SDL_RectEmpty(&clip))
         return;
-    m_drawings.push_back({.kind = Drawing::Kind::Fill, .target = TargetRows(), .clip = clip,
-                          .top = clip.y, .bottom = clip.y + clip.h});
+    m_drawings.push_back({.kind = Drawing::Kind::Fill,
+                          .target = TargetRows(),
+                          .clip = clip,
+                          .top = clip.y,
+                          .bottom = clip.y + clip.h});
     m_work += static_cast<double>(clip.w) * clip.h;
 }
 
@@ -100,8 +103,12 @@ void CpuPainter::Copy(const Texture& from, const SDL_Rect& area) {
     const SDL_Rect clip = Intersection(Intersection(Clip(), area), {0, 0, source.size.x, source.size.y});
     if (SDL_RectEmpty(&clip))
         return;
-    m_drawings.push_back({.kind = Drawing::Kind::Copy, .target = TargetRows(), .clip = clip,
-                          .source = &source, .top = clip.y, .bottom = clip.y + clip.h});
+    m_drawings.push_back({.kind = Drawing::Kind::Copy,
+                          .target = TargetRows(),
+                          .clip = clip,
+                          .source = &source,
+                          .top = clip.y,
+                          .bottom = clip.y + clip.h});
     m_work += static_cast<double>(clip.w) * clip.h;
 }
 
@@ -112,18 +119,23 @@ void CpuPainter::Draw(const Texture& texture, std::span<const SDL_Vertex> triang
     const PixelRows target = TargetRows();
     for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
         const SDL_Vertex* corners = &triangles[first];
-        const auto [top, bottom] = std::minmax({corners[0].position.y, corners[1].position.y,
-                                               corners[2].position.y});
-        const auto [left, right] = std::minmax({corners[0].position.x, corners[1].position.x,
-                                               corners[2].position.x});
+        const auto [top, bottom] =
+            std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});
+        const auto [left, right] =
+            std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
         const int firstRow = std::max(clip.y, static_cast<int>(std::floor(top)));
         const int endRow = std::min(clip.y + clip.h, static_cast<int>(std::ceil(bottom)) + 1);
         if (firstRow >= endRow || right < static_cast<float>(clip.x) ||
             left > static_cast<float>(clip.x + clip.w))
             continue;
-        m_drawings.push_back({.kind = Drawing::Kind::Triangle, .target = target, .clip = clip,
-                              .source = &RowsOf(texture), .corner = m_corners.size(), .top = firstRow,
-                              .bottom = endRow, .isBlended = blend == Blend::Over});
+        m_drawings.push_back({.kind = Drawing::Kind::Triangle,
+                              .target = target,
+                              .clip = clip,
+                              .source = &RowsOf(texture),
+                              .corner = m_corners.size(),
+                              .top = firstRow,
+                              .bottom = endRow,
+                              .isBlended = blend == Blend::Over});
         m_corners.insert(m_corners.end(), corners, corners + 3);
         // Half of the box around it.
         m_work += 0.5 * (right - left) * (bottom - top);
@@ -152,12 +164,8 @@ void CpuPainter::DrawRows(int top, int bottom) const {
             continue;
         const SDL_Rect clip = Intersection(drawing.clip, {0, top, drawing.target.size.x, bottom - top});
         switch (drawing.kind) {
-        case Drawing::Kind::Fill:
-            raster::Fill(drawing.target, clip, 0xFF000000);
-            break;
-        case Drawing::Kind::Copy:
-            raster::Copy(drawing.target, *drawing.source, clip);
-            break;
+        case Drawing::Kind::Fill: raster::Fill(drawing.target, clip, 0xFF000000); break;
+        case Drawing::Kind::Copy: raster::Copy(drawing.target, *drawing.source, clip); break;
         case Drawing::Kind::Triangle:
             raster::DrawTriangle(drawing.target, clip, *drawing.source, &m_corners[drawing.corner],
                                  drawing.isBlended);

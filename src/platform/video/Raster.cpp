@@ -1,10 +1,9 @@
 #include "platform/video/Raster.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstring>
-
 #include <emmintrin.h>
 
 namespace hearthside::raster {
@@ -71,11 +70,11 @@ const WeightTable& Weights() {
     const __m128i half = _mm_set1_epi16(128);
     const __m128i upperWeighed = _mm_mullo_epi16(_mm_unpacklo_epi8(above, zero), across);
     const __m128i lowerWeighed = _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), across);
-    const __m128i rows = _mm_srli_epi16(
-        _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(upperWeighed, lowerWeighed),
-                                    _mm_unpackhi_epi64(upperWeighed, lowerWeighed)),
-                      half),
-        8);
+    const __m128i rows =
+        _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(upperWeighed, lowerWeighed),
+                                                   _mm_unpackhi_epi64(upperWeighed, lowerWeighed)),
+                                     half),
+                       8);
     const __m128i weighed = _mm_mullo_epi16(rows, down);
     return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), half), 8);
 }
@@ -103,9 +102,8 @@ template <bool kTinted, bool kBlended, int kCount>
             return;
         const __m128i opaque = _mm_set1_epi16(255);
         if ((_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, opaque)) & kAllLanes) != kAllLanes) {
-            const __m128i under =
-                kCount == 2 ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel))
-                            : _mm_cvtsi32_si128(static_cast<int>(*pixel));
+            const __m128i under = kCount == 2 ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel))
+                                              : _mm_cvtsi32_si128(static_cast<int>(*pixel));
             const __m128i kept = Scale255(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(opaque, alpha));
             const __m128i both = _mm_packus_epi16(colours, kept);
             store(_mm_adds_epu8(both, _mm_srli_si128(both, 8)));
@@ -312,8 +310,9 @@ void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows
         const double centreX = static_cast<double>(first) + 0.5;
         const double centreY = y + 0.5;
         drawSpan(texture,
-                 {target.Row(y) + first, static_cast<int>(end - first), std::llround(s.At(centreX, centreY) * 65536),
-                  std::llround(t.At(centreX, centreY) * 65536), sStep, tStep},
+                 {target.Row(y) + first, static_cast<int>(end - first),
+                  std::llround(s.At(centreX, centreY) * 65536), std::llround(t.At(centreX, centreY) * 65536),
+                  sStep, tStep},
                  tintLanes);
     }
 }

@@ -65,7 +65,8 @@ std::optional<PixelRows> RowsOf(SDL_Surface* surface) {
     if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0xFF0000 ||
         surface->format->Gmask != 0xFF00 || surface->format->Bmask != 0xFF || surface->pitch % 4 != 0)
         return std::nullopt;
-    return PixelRows{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, {surface->w, surface->h}};
+    return PixelRows{
+        static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, {surface->w, surface->h}};
 }
 
 }  // namespace
