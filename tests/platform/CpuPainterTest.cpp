@@ -19,7 +19,7 @@ std::string PngOf(const Surface& surface) {
 }
 
 /// A picture with a soft disc, a hard square and a gradient in it, so that filtering shows.
-Sprite MakePicture(int id, int side) {
+Sprite MakePicture(std::uint64_t id, int side) {
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
     for (int y = 0; y < side; ++y) {
@@ -46,6 +46,7 @@ protected:
         ASSERT_TRUE(m_window);
         m_context.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_TARGETTEXTURE));
         ASSERT_TRUE(m_context) << SDL_GetError();
+        KeepGraphicsDriversLoaded();
         m_gl.emplace(*m_context);
         m_glRenderer.emplace(*m_gl, m_fonts);
         m_cpuRenderer.emplace(m_cpu, m_fonts);

@@ -1,5 +1,10 @@
 #include "platform/video/GlPainter.h"
 
+#include <dlfcn.h>
+#include <link.h>
+#include <string>
+#include <vector>
+
 #include "platform/video/Bitmap.h"
 
 namespace hearthside {
@@ -27,6 +32,17 @@ SDL_BlendMode PremultipliedBlend() {
 }
 
 }  // namespace
+
+void KeepGraphicsDriversLoaded() {
+    std::vector<std::string> names;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 OwnedTexture GlPainter::MakeTexture(glm::ivec2 size) {
     SDL_Texture* texture =

@@ -5,6 +5,10 @@
 
 namespace hearthside {
 
+/// SDL unloads the graphics drivers with its video, and they would leak their tables each time: this
+/// keeps those that are loaded until the process ends.
+void KeepGraphicsDriversLoaded();
+
 /// Draws with an SDL renderer, in practice its OpenGL.
 class GlPainter : public Painter {
 public:

@@ -1,7 +1,5 @@
 #include "platform/video/SdlGraphics.h"
 
-#include <dlfcn.h>
-#include <link.h>
 #include <utility>
 
 #include <SDL_image.h>
@@ -11,18 +9,6 @@
 
 namespace hearthside {
 namespace {
-
-/// SDL unloads the graphics drivers with its video, and they would leak their tables each time.
-void KeepLibrariesLoaded() {
-    std::vector<std::string> names;
-    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
-        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
-        return 0;
-    };
-    dl_iterate_phdr(collect, &names);
-    for (const std::string& name : names)
-        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
 
 Result<std::string> EncodePng(SDL_Surface& picture) {
     // Room for pixels that don't compress at all.
@@ -236,7 +222,7 @@ Result<> SdlGraphics::Start(const std::string& title, glm::ivec2 size, bool isSh
     ChoosePainter(isShown);
     if (!m_painter)
         return SdlFailure("can't start OpenGL");
-    KeepLibrariesLoaded();
+    KeepGraphicsDriversLoaded();
     m_renderer.emplace(*m_painter, m_fonts);
     return {};
 }
