@@ -7,10 +7,11 @@
 namespace hearthside {
 namespace {
 
-/// Below this many pixels, waking the other cores costs more than it saves.
-constexpr double kSharedFrom = 60000;
-/// Every core helps the busiest frames, which blend some 16 million pixels, up to about as many as
-/// there are bands of rows in a small window.
+/// What each core is given of a frame's pixels, about two milliseconds of drawing: a frame that
+/// changes little is drawn by one, which spends least in all, and the busiest frames, which blend some
+/// 16 million pixels, by every core.
+constexpr double kPixelsPerThread = 400000;
+/// About as many as there are bands of rows in a small window.
 constexpr unsigned kMostThreads = 16;
 
 /// Pixels kept with a column and a row more, repeating the last, for filtering.
@@ -150,10 +151,7 @@ void CpuPainter::Flush() {
     for (const Drawing& drawing : m_drawings)
         rows = std::max(rows, drawing.bottom);
     const auto drawRows = [this](int top, int bottom) { DrawRows(top, bottom); };
-    if (m_work < kSharedFrom)
-        DrawRows(0, rows);
-    else
-        m_bands.Run(rows, drawRows);
+    m_bands.Run(rows, static_cast<int>(std::ceil(m_work / kPixelsPerThread)), drawRows);
     m_drawings.clear();
     m_corners.clear();
     m_work = 0;

@@ -16,24 +16,26 @@ RowBands::~RowBands() {
     m_started.notify_all();
 }
 
-void RowBands::Run(int rows, const std::function<void(int, int)>& job) {
-    if (m_threadCount <= 1 || rows <= kBandRows) {
+void RowBands::Run(int rows, int threads, const std::function<void(int, int)>& job) {
+    const int helpers = std::min({threads, m_threadCount, (rows + kBandRows - 1) / kBandRows}) - 1;
+    if (helpers <= 0) {
         job(0, rows);
         return;
     }
-    if (m_threads.empty()) {
-        for (int i = 1; i < m_threadCount; ++i)
-            m_threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-    }
+    while (static_cast<int>(m_threads.size()) < helpers)
+        m_threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     {
         const std::lock_guard lock(m_mutex);
         m_job = &job;
         m_rows = rows;
         m_nextBand = 0;
-        m_busy = static_cast<int>(m_threads.size());
+        m_seats = helpers;
+        m_busy = helpers;
         ++m_round;
     }
-    m_started.notify_all();
+    // Only as many as the job has seats for are woken; one that wakes without a seat sleeps again.
+    for (int i = 0; i < helpers; ++i)
+        m_started.notify_one();
     TakeBands();
     std::unique_lock lock(m_mutex);
     m_finished.wait(lock, [this] { return m_busy == 0; });
@@ -45,9 +47,10 @@ void RowBands::Work(const std::stop_token& stop) {
     while (true) {
         {
             std::unique_lock lock(m_mutex);
-            if (!m_started.wait(lock, stop, [&] { return m_round != done; }))
+            if (!m_started.wait(lock, stop, [&] { return m_round != done && m_seats > 0; }))
                 return;
             done = m_round;
+            --m_seats;
         }
         TakeBands();
         const std::lock_guard lock(m_mutex);

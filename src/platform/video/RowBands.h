@@ -9,18 +9,19 @@
 
 namespace hearthside {
 
-/// Shares a job over a picture's rows among the processor's cores: each takes the next band of rows
-/// until none is left. The threads start at the first job and sleep between jobs.
+/// Shares a job over a picture's rows among some of the processor's cores: each takes the next band of
+/// rows until none is left. The threads start when a job first needs them, and sleep between jobs.
 class RowBands {
 public:
-    /// With this thread among them.
+    /// At most this many threads, with the one that runs a job among them.
     explicit RowBands(int threads) : m_threadCount(threads) {}
     RowBands(const RowBands&) = delete;
     RowBands& operator=(const RowBands&) = delete;
     ~RowBands();
 
-    /// Calls `job(top, bottom)` for bands that together make `rows`, and returns once all are done.
-    void Run(int rows, const std::function<void(int, int)>& job);
+    /// Calls `job(top, bottom)` for bands that together make `rows`, on this thread and on up to
+    /// `threads` in all, and returns once all are done.
+    void Run(int rows, int threads, const std::function<void(int, int)>& job);
 
 private:
     void Work(const std::stop_token& stop);
@@ -34,6 +35,8 @@ private:
     const std::function<void(int, int)>* m_job = nullptr;
     int m_rows = 0;
     std::atomic<int> m_nextBand{0};
+    /// How many more threads may join the job, and how many that joined are still at it.
+    int m_seats = 0;
     int m_busy = 0;
     std::uint64_t m_round = 0;
     std::vector<std::jthread> m_threads;
