@@ -147,7 +147,8 @@ void SdlGraphics::ShowInPlace(glm::ivec2 windowSize, std::vector<Rect> changed, 
 
 void SdlGraphics::ShowDrawnByProcessor(glm::ivec2 windowSize, std::vector<Rect> changed,
                                        bool isWindowDamaged) {
-    // The surface is made again when the window changes size.
+    // SDL makes the surface again when the window changes size, which damages it, so a damaged window
+    // is drawn whole: the new surface may even sit where the old one did.
     SDL_Surface* surface = SDL_GetWindowSurface(m_window.get());
     const std::optional<PixelRows> pixels = RowsOf(surface);
     if (!pixels) {
@@ -156,12 +157,12 @@ void SdlGraphics::ShowDrawnByProcessor(glm::ivec2 windowSize, std::vector<Rect> 
         return;
     }
     const Rect screen{{0, 0}, windowSize};
-    if (std::exchange(m_shownSurface, surface) != surface || pixels->size != windowSize)
+    if (std::exchange(m_shownSurface, surface) != surface || pixels->size != windowSize || isWindowDamaged)
         changed = {screen};
     m_drawnByProcessor->SetWindow(*pixels);
     m_renderer->Submit(changed);
     std::vector<SDL_Rect> sent;
-    for (const Rect& area : isWindowDamaged ? std::vector{screen} : changed) {
+    for (const Rect& area : changed) {
         sent.push_back(PixelsOf(area));
         m_drawnPixels += AreaOf(area);
     }
