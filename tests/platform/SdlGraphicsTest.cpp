@@ -15,8 +15,9 @@ constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr std::uint32_t kOpaque = 0xFF000000;
 
-/// Draws on a square canvas of one pixel a unit, with the origin at its bottom left.
-class SdlGraphicsTest : public testing::Test {
+/// Draws on a square canvas of one pixel a unit, with the origin at its bottom left, with OpenGL and
+/// with the processor.
+class SdlGraphicsTest : public testing::TestWithParam<Painting> {
 protected:
     /// A square picture with a left and a right half.
     Sprite MakePicture(int side, std::uint32_t left, std::uint32_t right) {
@@ -87,6 +88,7 @@ protected:
 
     /// Presents the frame in the window, and keeps its pixels as if it were a capture.
     void Present(bool keepsTheFrame = false) {
+        ASSERT_EQ(m_graphics.IsDrawnByProcessor(), GetParam() == Painting::Processor);
         m_graphics.Present(m_frame);
         m_shot.reset(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, Bitmap::kFormat));
         ASSERT_TRUE(m_graphics.ReadWindow({0, 0, kSide, kSide}, m_shot->pixels, m_shot->pitch));
@@ -112,7 +114,7 @@ protected:
     }
 
     SdlFonts m_fonts;
-    SdlGraphics m_graphics{m_fonts};
+    SdlGraphics m_graphics{m_fonts, GetParam()};
     DrawList m_frame{.windowSize = {kSide, kSide}};
     Surface m_shot;
     std::uint64_t m_lastId = 0;
@@ -120,7 +122,7 @@ protected:
     int m_denseReads = 0;
 };
 
-TEST_F(SdlGraphicsTest, SmallThingsShareOneTextureWithoutFringesOrBleeding) {
+TEST_P(SdlGraphicsTest, SmallThingsShareOneTextureWithoutFringesOrBleeding) {
     Add(nullptr);
     Add(MakePicture(4, 0xFFFFFFFF, 0x00000000), {{0, 50}, {100, 100}});
     Add(MakePicture(4, kOpaque | kRed, kOpaque | kRed), {{0, 0}, {50, 50}});
@@ -138,7 +140,7 @@ TEST_F(SdlGraphicsTest, SmallThingsShareOneTextureWithoutFringesOrBleeding) {
     EXPECT_EQ(Pixel(10, 95), 0xFFFF00U);
 }
 
-TEST_F(SdlGraphicsTest, AClipCutsATurnedPictureWithoutStretchingIt) {
+TEST_P(SdlGraphicsTest, AClipCutsATurnedPictureWithoutStretchingIt) {
     DrawCommand& turned = Add(MakePicture(64, kOpaque | kRed, kOpaque | kBlue), {{-90, -90}, {90, 90}});
     turned.toWindow = turned.toWindow * Transform::Of({50, 50}, 45, {1, 1});
     turned.clip = {{10, 20}, {70, 90}};
@@ -149,7 +151,7 @@ TEST_F(SdlGraphicsTest, AClipCutsATurnedPictureWithoutStretchingIt) {
     EXPECT_EQ(Pixel(55, 45), kBlue);
 }
 
-TEST_F(SdlGraphicsTest, WhatIsHiddenOrBrokenIsSkipped) {
+TEST_P(SdlGraphicsTest, WhatIsHiddenOrBrokenIsSkipped) {
     const Sprite cover = MakePicture(400, kOpaque | kBlue, kOpaque | kBlue);
     const Sprite hidden = MakePicture(4, kOpaque | kRed, kOpaque | kRed);
     Add(hidden);
@@ -165,7 +167,7 @@ TEST_F(SdlGraphicsTest, WhatIsHiddenOrBrokenIsSkipped) {
     EXPECT_NEAR(Pixel(50, 50) >> 16, 127, 1);
 }
 
-TEST_F(SdlGraphicsTest, PicturesAreForgottenWhenMemoryFillsAndComeBackWhole) {
+TEST_P(SdlGraphicsTest, PicturesAreForgottenWhenMemoryFillsAndComeBackWhole) {
     for (const auto& [side, count] : {std::pair{320, 70}, {1500, 4}}) {
         const Sprite first = MakePicture(side, kOpaque | kRed, kOpaque | kBlue);
         Add(first);
@@ -184,7 +186,7 @@ TEST_F(SdlGraphicsTest, PicturesAreForgottenWhenMemoryFillsAndComeBackWhole) {
     }
 }
 
-TEST_F(SdlGraphicsTest, APreloadedPictureIsReadOnceWhetherOrNotItIsReadyWhenDrawn) {
+TEST_P(SdlGraphicsTest, APreloadedPictureIsReadOnceWhetherOrNotItIsReadyWhenDrawn) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     ASSERT_TRUE(m_graphics.OpenWindow("", {kSide, kSide}));
     std::vector<Sprite> pictures;
@@ -201,7 +203,7 @@ TEST_F(SdlGraphicsTest, APreloadedPictureIsReadOnceWhetherOrNotItIsReadyWhenDraw
     EXPECT_EQ(m_reads, 5);
 }
 
-TEST_F(SdlGraphicsTest, AGlyphStandsOnItsPenAndItsOutlineSurroundsItEvenly) {
+TEST_P(SdlGraphicsTest, AGlyphStandsOnItsPenAndItsOutlineSurroundsItEvenly) {
     for (const char32_t code : {U'H', U'j', U'É', U'家'}) {
         Add(nullptr, {{30, 30}, {}}).glyph = {code, 40, 0};
         Draw();
@@ -217,7 +219,7 @@ TEST_F(SdlGraphicsTest, AGlyphStandsOnItsPenAndItsOutlineSurroundsItEvenly) {
     }
 }
 
-TEST_F(SdlGraphicsTest, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
+TEST_P(SdlGraphicsTest, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
     ASSERT_TRUE(window) << window.Reason();
@@ -251,7 +253,7 @@ TEST_F(SdlGraphicsTest, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     }
 }
 
-TEST_F(SdlGraphicsTest, APictureDrawnOnlyWhereItHoldsColourLooksAsIfDrawnWhole) {
+TEST_P(SdlGraphicsTest, APictureDrawnOnlyWhereItHoldsColourLooksAsIfDrawnWhole) {
     // The same ring, once on transparent texels, which leave it drawn in parts, and once on texels of the
     // faintest black, which must all be drawn and darken what is beneath by a step at most.
     const Sprite background = MakePicture(4, kOpaque | kBlue, kOpaque | kRed);
@@ -282,7 +284,7 @@ TEST_F(SdlGraphicsTest, APictureDrawnOnlyWhereItHoldsColourLooksAsIfDrawnWhole) 
     }
 }
 
-TEST_F(SdlGraphicsTest, AWindowOfTwiceThePixelsAUnitDrawsTheDenseTwinsAtTheSameSize) {
+TEST_P(SdlGraphicsTest, AWindowOfTwiceThePixelsAUnitDrawsTheDenseTwinsAtTheSameSize) {
     const Sprite picture = MakeTwins(4, kOpaque | kRed, kOpaque | kBlue);
     for (const auto& [pixelsPerUnit, colour] :
          {std::pair{1.0F, kRed}, {2.0F, kBlue}, {1.55F, kBlue}, {1.0F, kRed}}) {
@@ -295,7 +297,7 @@ TEST_F(SdlGraphicsTest, AWindowOfTwiceThePixelsAUnitDrawsTheDenseTwinsAtTheSameS
     EXPECT_EQ(m_denseReads, 1);
 }
 
-TEST_F(SdlGraphicsTest, AWindowThatGrowsShowsItsPicturesUntilTheirTwinsAreInAndThenTheTwins) {
+TEST_P(SdlGraphicsTest, AWindowThatGrowsShowsItsPicturesUntilTheirTwinsAreInAndThenTheTwins) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
     ASSERT_TRUE(window) << window.Reason();
@@ -319,7 +321,7 @@ TEST_F(SdlGraphicsTest, AWindowThatGrowsShowsItsPicturesUntilTheirTwinsAreInAndT
     EXPECT_EQ(m_denseReads, 2);
 }
 
-TEST_F(SdlGraphicsTest, TextAtRestUnderAScaleHasGlyphsOfItsOwnSize) {
+TEST_P(SdlGraphicsTest, TextAtRestUnderAScaleHasGlyphsOfItsOwnSize) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
     ASSERT_TRUE(window) << window.Reason();
@@ -351,7 +353,7 @@ TEST_F(SdlGraphicsTest, TextAtRestUnderAScaleHasGlyphsOfItsOwnSize) {
     EXPECT_TRUE(isAsAtOwnSize(atOwnSize));
 }
 
-TEST_F(SdlGraphicsTest, MetricsAndHitTestsNeedNoVideo) {
+TEST_P(SdlGraphicsTest, MetricsAndHitTestsNeedNoVideo) {
     EXPECT_LT(m_fonts.Advance(U'A', U'V'), m_fonts.Advance(U'A', 0) - 0.01F);
     EXPECT_EQ(m_fonts.Advance(U'家', U'A'), 1);
     EXPECT_TRUE(m_fonts.HasGlyph(U'집'));
@@ -363,6 +365,11 @@ TEST_F(SdlGraphicsTest, MetricsAndHitTestsNeedNoVideo) {
     EXPECT_EQ(m_graphics.AlphaAt(*picture, {1, 0.5F}), 0);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0U);
 }
+
+INSTANTIATE_TEST_SUITE_P(Painters, SdlGraphicsTest, testing::Values(Painting::OpenGl, Painting::Processor),
+                         [](const testing::TestParamInfo<Painting>& painting) {
+                             return painting.param == Painting::OpenGl ? "OpenGl" : "Processor";
+                         });
 
 }  // namespace
 }  // namespace hearthside

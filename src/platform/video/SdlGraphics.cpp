@@ -234,7 +234,8 @@ void SdlGraphics::ChoosePainter(bool isShown) {
             SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
         return m_context != nullptr;
     };
-    if (startOpenGl() && !IsOpenGlInSoftware()) {
+    if (m_painting != Painting::Processor && startOpenGl() &&
+        (m_painting == Painting::OpenGl || !IsOpenGlInSoftware())) {
         m_painter = std::make_unique<GlPainter>(*m_context);
         return;
     }

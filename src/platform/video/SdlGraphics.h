@@ -8,11 +8,16 @@
 
 namespace hearthside {
 
+/// Who draws: OpenGL where a graphics card does its drawing and the processor otherwise, or one of them
+/// whatever the machine.
+enum class Painting { Fastest, OpenGl, Processor };
+
 /// Draws in a window once `OpenWindow` has made one. Without that it needs no display, and starts
 /// SDL's video only for the first capture: most tests never pay for it.
 class SdlGraphics : public Graphics {
 public:
-    explicit SdlGraphics(SdlFonts& fonts) : m_fonts(fonts) {}
+    explicit SdlGraphics(SdlFonts& fonts, Painting painting = Painting::Fastest)
+        : m_fonts(fonts), m_painting(painting) {}
 
     /// The window is hidden, and lives as long as this does.
     Result<SDL_Window*> OpenWindow(const std::string& title, glm::ivec2 size);
@@ -52,6 +57,7 @@ private:
     bool HasCanvas(glm::ivec2 size);
 
     SdlFonts& m_fonts;
+    Painting m_painting;
     AlphaMasks m_masks;
     bool m_hasDisplay = false;
     std::optional<Subsystem> m_video;
