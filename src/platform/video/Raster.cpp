@@ -16,14 +16,6 @@ struct Corner {
     std::int64_t y;
 };
 
-/// Where a pixel lies on one edge's side of the triangle, along a row: at the pixel `x` of the row
-/// whose value is `atStart` at its first pixel, it is `atStart + step * x`. A pixel is inside where
-/// that is at least `least`.
-struct Edge {
-    std::int64_t step;
-    std::int64_t least;
-};
-
 /// Rounds towards minus infinity, as shifting a negative number does, for `b` above 0. A double divides
 /// several times faster than an integer, and its quotient of such numbers is within one of the true one.
 std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
@@ -38,6 +30,56 @@ std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
 std::int64_t CeilDivide(std::int64_t a, std::int64_t b) {
     return -FloorDivide(-a, b);
 }
+
+/// Where an edge of a triangle bounds each row of pixels, walked down the rows without a division. Along
+/// a row, the edge's value at the pixel `x` from the left of the triangle's box is `value + step * x`,
+/// and a pixel is inside where that is at least `least`; the value grows by `perRow` from row to row.
+/// The bound follows from `floor((value - least) / |step|)`, kept as a quotient and a remainder that
+/// grow by fixed amounts from row to row.
+class EdgeWalk {
+public:
+    EdgeWalk() = default;
+    EdgeWalk(std::int64_t value, std::int64_t step, std::int64_t least, std::int64_t perRow)
+        : m_step(step), m_value(value - least), m_perRow(perRow) {
+        if (step == 0)
+            return;
+        m_divisor = std::abs(step);
+        m_quotient = FloorDivide(m_value, m_divisor);
+        m_remainder = m_value - m_quotient * m_divisor;
+        m_quotientPerRow = FloorDivide(perRow, m_divisor);
+        m_remainderPerRow = perRow - m_quotientPerRow * m_divisor;
+    }
+
+    /// Narrows the row's pixels from `first` up to `end`, counted from the box's left.
+    void Bound(std::int64_t& first, std::int64_t& end) const {
+        if (m_step > 0)
+            first = std::max(first, -m_quotient);
+        else if (m_step < 0)
+            end = std::min(end, m_quotient + 1);
+        else if (m_value < 0)
+            end = first;
+    }
+
+    void NextRow() {
+        m_value += m_perRow;
+        m_quotient += m_quotientPerRow;
+        m_remainder += m_remainderPerRow;
+        if (m_remainder >= m_divisor && m_divisor > 0) {
+            m_remainder -= m_divisor;
+            ++m_quotient;
+        }
+    }
+
+private:
+    std::int64_t m_step = 0;
+    std::int64_t m_value = 0;
+    std::int64_t m_perRow = 0;
+    std::int64_t m_divisor = 0;
+    std::int64_t m_quotient = 0;
+    std::int64_t m_remainder = 0;
+    std::int64_t m_quotientPerRow = 0;
+    std::int64_t m_remainderPerRow = 0;
+};
 
 /// To the nearest, as the processor rounds, without a call into the maths library.
 std::int64_t Round(double value) {
@@ -259,9 +301,7 @@ void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows
     // At the centre of the pixel at the left of the first row, each edge's value and how it changes.
     const std::int64_t startX = left * kSubpixels + kSubpixels / 2;
     const std::int64_t startY = top * kSubpixels + kSubpixels / 2;
-    std::array<Edge, 3> edges{};
-    std::array<std::int64_t, 3> atStart{};
-    std::array<std::int64_t, 3> perRow{};
+    std::array<EdgeWalk, 3> edges{};
     for (int i = 0; i < 3; ++i) {
         const Corner from = fixed[order[i]];
         const Corner to = fixed[order[(i + 1) % 3]];
@@ -270,9 +310,8 @@ void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows
         // A pixel centre that lies on an edge belongs to the triangle if the edge is on its left, or on
         // its top.
         const bool isTopLeft = dy < 0 || (dy == 0 && dx > 0);
-        atStart[i] = dx * (startY - from.y) - dy * (startX - from.x);
-        edges[i] = {-dy * kSubpixels, isTopLeft ? 0 : 1};
-        perRow[i] = dx * kSubpixels;
+        edges[i] = EdgeWalk(dx * (startY - from.y) - dy * (startX - from.x), -dy * kSubpixels,
+                            isTopLeft ? 0 : 1, dx * kSubpixels);
     }
 
     // The texture coordinates, as a plane over the pixels, in 256ths of a texel.
@@ -308,20 +347,16 @@ void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows
 
     for (int y = top; y < bottom; ++y) {
         // Where the row's centres are inside all three edges.
-        std::int64_t first = left;
-        std::int64_t end = right;
-        for (int i = 0; i < 3; ++i) {
-            const std::int64_t value = atStart[i] + perRow[i] * (y - top);
-            const auto [step, least] = edges[i];
-            if (step > 0)
-                first = std::max(first, left + CeilDivide(least - value, step));
-            else if (step < 0)
-                end = std::min(end, left + FloorDivide(value - least, -step) + 1);
-            else if (value < least)
-                end = first;
+        std::int64_t first = 0;
+        std::int64_t end = right - left;
+        for (EdgeWalk& edge : edges) {
+            edge.Bound(first, end);
+            edge.NextRow();
         }
         if (first >= end)
             continue;
+        first += left;
+        end += left;
         // Stepped in 65536ths of a 256th, which drift by less than one across the widest window.
         const double centreX = static_cast<double>(first) + 0.5;
         const double centreY = y + 0.5;
