@@ -12,6 +12,10 @@ constexpr double kSharedFrom = 60000;
 /// Beyond a few cores, a frame waits on memory rather than on them.
 constexpr unsigned kMostThreads = 8;
 
+/// Beyond this many pixels from the origin, the rasteriser's sums in fixed point would overflow. The
+/// renderer cuts every quad to the window first, so only a broken transform leads so far.
+constexpr float kFarthest = 1 << 22;
+
 /// Pixels kept with a column and a row more, repeating the last, for filtering.
 class CpuTexture : public Texture {
 public:
@@ -30,6 +34,12 @@ const PixelRows& RowsOf(const Texture& texture) {
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect both{};
     return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
+}
+
+bool IsNear(const SDL_Vertex* corners) {
+    return std::all_of(corners, corners + 3, [](const SDL_Vertex& corner) {
+        return std::abs(corner.position.x) < kFarthest && std::abs(corner.position.y) < kFarthest;
+    });
 }
 
 int Threads() {
@@ -119,6 +129,9 @@ void CpuPainter::Draw(const Texture& texture, std::span<const SDL_Vertex> triang
     const PixelRows target = TargetRows();
     for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
         const SDL_Vertex* corners = &triangles[first];
+        // Not a number fails the test too.
+        if (!IsNear(corners))
+            continue;
         const auto [top, bottom] =
             std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});
         const auto [left, right] =
