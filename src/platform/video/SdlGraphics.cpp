@@ -151,12 +151,15 @@ void SdlGraphics::ShowDrawnByProcessor(glm::ivec2 windowSize, std::vector<Rect> 
     SDL_Surface* surface = SDL_GetWindowSurface(m_window.get());
     const std::optional<PixelRows> pixels = RowsOf(surface);
     if (!pixels) {
-        m_shownSurface = nullptr;
+        // The surface drawn on last may be gone with it.
+        m_drawnByProcessor->SetWindow({});
         m_renderer->Submit({});
         return;
     }
     const Rect screen{{0, 0}, windowSize};
-    if (std::exchange(m_shownSurface, surface) != surface || pixels->size != windowSize)
+    // A window that changes size, even back to the size it had, has a new surface, which may lie where
+    // the last one did: the one that holds the frame shown last carries a mark.
+    if (std::exchange(surface->userdata, this) != this || pixels->size != windowSize)
         changed = {screen};
     m_drawnByProcessor->SetWindow(*pixels);
     m_renderer->Submit(changed);
@@ -167,7 +170,7 @@ void SdlGraphics::ShowDrawnByProcessor(glm::ivec2 windowSize, std::vector<Rect> 
     }
     SDL_UpdateWindowSurfaceRects(m_window.get(), sent.data(), static_cast<int>(sent.size()));
     if (pixels->size != windowSize)
-        m_shownSurface = nullptr;
+        surface->userdata = nullptr;
 }
 
 bool SdlGraphics::HasCanvas(glm::ivec2 size) {
@@ -228,6 +231,8 @@ Result<> SdlGraphics::Start(const std::string& title, glm::ivec2 size, bool isSh
 }
 
 void SdlGraphics::ChoosePainter(bool isShown) {
+    // A capture may have started the processor's before.
+    m_drawnByProcessor = nullptr;
     const auto startOpenGl = [this] {
         m_context.reset(
             SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
