@@ -87,6 +87,7 @@ void GameControl::StartLevel() {
     doingColor = false;
     if (!InitMap())
         return;
+    gameAction->PrepareEffects();
     FitLargeBoard();
     Listen(EventType::ON_GET_REWARD, this, &GameControl::OnGetReward);
     Every(1, 1, [this] { OnTimer(); });

@@ -7,6 +7,7 @@
 #include "engine/animation/Particles.h"
 #include "engine/animation/Tweens.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
 #include "framework/core/Global.h"
 #include "framework/effects/PoolObject.h"
 #include "framework/sound/AudioManager.h"
@@ -249,6 +250,27 @@ Ref<Node> GameAction::MakeToken(std::string_view sprite, Vec2 at, bool atOwnSize
             image->SetSprite(sprite);
     }
     return token;
+}
+
+void GameAction::PrepareEffects() {
+    std::vector<std::string> paths = App().GetResources().Common().List(".xml");
+    std::erase_if(paths, [](const std::string& path) {
+        return !path.starts_with("m3game/effect/") && !path.starts_with("lizi/");
+    });
+    // A few in each frame: all at once, they would hold the first frame of the level up.
+    constexpr std::size_t kEachFrame = 2;
+    m_preparing.Cancel();
+    m_preparing = gameControl.EveryFrame([this, paths = std::move(paths), next = std::size_t{0}]() mutable {
+        Bundle& common = App().GetResources().Common();
+        std::vector<Sprite> pictures;
+        for (const std::size_t end = std::min(next + kEachFrame, paths.size()); next < end; ++next) {
+            if (const std::shared_ptr<const Template> effect = common.LoadTemplate(paths[next]))
+                pictures.insert(pictures.end(), effect->Sprites().begin(), effect->Sprites().end());
+        }
+        App().GetHost().graphics.Preload(pictures);
+        if (next == paths.size())
+            m_preparing.Cancel();
+    });
 }
 
 Ref<Node> GameAction::PlayEffect(std::string_view path, Cell cell, double life) {

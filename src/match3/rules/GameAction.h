@@ -24,6 +24,10 @@ public:
     /// The colour of a wood block's splinters.
     static constexpr Colour kWoodColour = Colour::FromBytes(0xe8, 0xa8, 0x5c);
 
+    /// Reads the templates of every effect that a level may play, a few in each frame from the next on,
+    /// and starts decoding their pictures, so that the first clear of a kind costs its frame no more
+    /// than the next.
+    void PrepareEffects();
     /// Takes one unit of `type` collected at `cell` off the first goal of that code that is still open.
     /// False when no goal wants it; the caller then plays its own plain effect.
     bool CollectTarget(Cell cell, Goal type);
@@ -97,6 +101,8 @@ private:
     Ref<Node> MakeToken(std::string_view sprite, Vec2 at, bool atOwnSize);
     /// One unit more shown as collected; `landed` when its token has just reached the panel.
     void CountShown(int i, bool landed);
+
+    TaskHandle m_preparing;
 };
 
 }  // namespace hearthside

@@ -9,8 +9,9 @@ namespace {
 
 /// Below this many pixels, waking the other cores costs more than it saves.
 constexpr double kSharedFrom = 60000;
-/// Beyond a few cores, a frame waits on memory rather than on them.
-constexpr unsigned kMostThreads = 8;
+/// Every core helps the busiest frames, which blend some 16 million pixels, up to about as many as
+/// there are bands of rows in a small window.
+constexpr unsigned kMostThreads = 16;
 
 /// Beyond this many pixels from the origin, the rasteriser's sums in fixed point would overflow. The
 /// renderer cuts every quad to the window first, so only a broken transform leads so far.

@@ -24,14 +24,24 @@ struct Edge {
     std::int64_t least;
 };
 
-/// Rounds towards minus infinity, as shifting a negative number does.
+/// Rounds towards minus infinity, as shifting a negative number does, for `b` above 0. A double divides
+/// several times faster than an integer, and its quotient of such numbers is within one of the true one.
 std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
-    const std::int64_t quotient = a / b;
-    return quotient * b > a ? quotient - 1 : quotient;
+    auto quotient = static_cast<std::int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
+    if (quotient * b > a)
+        --quotient;
+    else if ((quotient + 1) * b <= a)
+        ++quotient;
+    return quotient;
 }
 
 std::int64_t CeilDivide(std::int64_t a, std::int64_t b) {
     return -FloorDivide(-a, b);
+}
+
+/// To the nearest, as the processor rounds, without a call into the maths library.
+std::int64_t Round(double value) {
+    return _mm_cvtsd_si64(_mm_set_sd(value));
 }
 
 /// Of two 16-bit channels in each lane, times a weight out of 255, rounded.
@@ -213,10 +223,16 @@ void Copy(const PixelRows& target, const PixelRows& from, const SDL_Rect& area) 
 
 void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows& texture,
                   const SDL_Vertex* corners, bool isBlended) {
+    // Corners far outside any window would overflow the sums below.
+    constexpr float kFarthest = 1 << 20;
+    for (int i = 0; i < 3; ++i) {
+        if (!(std::abs(corners[i].position.x) < kFarthest && std::abs(corners[i].position.y) < kFarthest))
+            return;
+    }
     std::array<Corner, 3> fixed{};
     for (int i = 0; i < 3; ++i) {
-        fixed[i] = {std::llround(double{corners[i].position.x} * kSubpixels),
-                    std::llround(double{corners[i].position.y} * kSubpixels)};
+        fixed[i] = {Round(double{corners[i].position.x} * kSubpixels),
+                    Round(double{corners[i].position.y} * kSubpixels)};
     }
     const auto cross = [](Corner o, Corner a, Corner b) {
         return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -283,8 +299,8 @@ void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows
     const Plane s = planeOf(&SDL_FPoint::x, texture.size.x);
     const Plane t = planeOf(&SDL_FPoint::y, texture.size.y);
 
-    const std::int64_t sStep = std::llround(s.perX * 65536);
-    const std::int64_t tStep = std::llround(t.perX * 65536);
+    const std::int64_t sStep = Round(s.perX * 65536);
+    const std::int64_t tStep = Round(t.perX * 65536);
     const SDL_Color tint = a.color;
     const bool isTinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     const __m128i tintLanes = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
@@ -310,9 +326,8 @@ void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows
         const double centreX = static_cast<double>(first) + 0.5;
         const double centreY = y + 0.5;
         drawSpan(texture,
-                 {target.Row(y) + first, static_cast<int>(end - first),
-                  std::llround(s.At(centreX, centreY) * 65536), std::llround(t.At(centreX, centreY) * 65536),
-                  sStep, tStep},
+                 {target.Row(y) + first, static_cast<int>(end - first), Round(s.At(centreX, centreY) * 65536),
+                  Round(t.At(centreX, centreY) * 65536), sStep, tStep},
                  tintLanes);
     }
 }
