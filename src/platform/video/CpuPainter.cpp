@@ -13,10 +13,6 @@ constexpr double kSharedFrom = 60000;
 /// there are bands of rows in a small window.
 constexpr unsigned kMostThreads = 16;
 
-/// Beyond this many pixels from the origin, the rasteriser's sums in fixed point would overflow. The
-/// renderer cuts every quad to the window first, so only a broken transform leads so far.
-constexpr float kFarthest = 1 << 22;
-
 /// Pixels kept with a column and a row more, repeating the last, for filtering.
 class CpuTexture : public Texture {
 public:
@@ -39,7 +35,8 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
 
 bool IsNear(const SDL_Vertex* corners) {
     return std::all_of(corners, corners + 3, [](const SDL_Vertex& corner) {
-        return std::abs(corner.position.x) < kFarthest && std::abs(corner.position.y) < kFarthest;
+        return std::abs(corner.position.x) < raster::kFarthest &&
+               std::abs(corner.position.y) < raster::kFarthest;
     });
 }
 

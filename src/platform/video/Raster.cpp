@@ -223,8 +223,6 @@ void Copy(const PixelRows& target, const PixelRows& from, const SDL_Rect& area) 
 
 void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows& texture,
                   const SDL_Vertex* corners, bool isBlended) {
-    // Corners far outside any window would overflow the sums below.
-    constexpr float kFarthest = 1 << 20;
     for (int i = 0; i < 3; ++i) {
         if (!(std::abs(corners[i].position.x) < kFarthest && std::abs(corners[i].position.y) < kFarthest))
             return;
