@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
@@ -154,6 +156,57 @@ TEST_F(CpuPainterTest, DrawsTextAndFlatColourAsOpenGlDoes) {
         glyph.colour = {1, 1, 1, 1};
     }
     ExpectAlike(m_frame, "text");
+}
+
+TEST_F(CpuPainterTest, DrawsOnlyInsideTheClipWhereverTheCornersLie) {
+    constexpr std::uint32_t kBlack = 0xFF000000;
+    constexpr std::uint32_t kColour = 0xFF20A0E0;
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    // Of one texel, one column and one row, whose filtering reads the column and the row beyond.
+    std::vector<OwnedTexture> textures;
+    for (const glm::ivec2 size : {glm::ivec2{1, 1}, {1, 9}, {9, 1}}) {
+        const std::vector<std::uint32_t> texels(static_cast<std::size_t>(size.x) * size.y, kColour);
+        textures.push_back(m_cpu.MakeTexture(size));
+        m_cpu.Update(*textures.back(), {0, 0, size.x, size.y}, texels.data(), size.x * 4);
+    }
+    const std::vector<std::array<Vec2, 3>> triangles{
+        {{{55, 45}, {75, 42}, {60, 58}}},
+        {{{-1e6F, -1e6F}, {1e6F, 0}, {0, 1e6F}}},
+        {{{-3e7F, -3e7F}, {3e7F, 0}, {0, 3e7F}}},
+        {{{-1e30F, 0}, {1e30F, -1e30F}, {0, 1e30F}}},
+        {{{-kInfinity, 45}, {kInfinity, 42}, {60, kInfinity}}},
+        {{{kNan, 45}, {75, 42}, {60, 58}}},
+        {{{70, 50}, {kNan, kNan}, {0, 200}}},
+    };
+    const OwnedTexture target = m_cpu.MakeTarget(kSize);
+    ASSERT_TRUE(m_cpu.SetTarget(target.get()));
+    const auto drawAll = [&](const SDL_Rect& clip) {
+        m_cpu.SetClip(&clip);
+        for (const OwnedTexture& texture : textures) {
+            for (const auto& corners : triangles) {
+                std::array<SDL_Vertex, 3> vertices{};
+                for (int i = 0; i < 3; ++i)
+                    vertices[i] = {{corners[i].x, corners[i].y},
+                                   {255, 255, 255, 255},
+                                   {i == 1 ? 1.0F : 0, i == 2 ? 1.0F : 0}};
+                m_cpu.Draw(*texture, vertices, Painter::Blend::Over);
+            }
+        }
+    };
+    drawAll({60, 0, 0, kSize.y});
+    drawAll({0, 70, kSize.x, 0});
+    const SDL_Rect clip{50, 40, 30, 20};
+    drawAll(clip);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kSize.x) * kSize.y);
+    ASSERT_TRUE(m_cpu.Read({0, 0, kSize.x, kSize.y}, pixels.data(), kSize.x * 4));
+    m_cpu.SetTarget(nullptr);
+    for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) {
+            const bool isInside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+            ASSERT_EQ(pixels[y * kSize.x + x], isInside ? kColour : kBlack) << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace

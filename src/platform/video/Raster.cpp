@@ -17,12 +17,14 @@ struct Corner {
 };
 
 /// Rounds towards minus infinity, as shifting a negative number does, for `b` above 0. A double divides
-/// several times faster than an integer, and its quotient of such numbers is within one of the true one.
+/// several times faster than an integer, and its quotient of such numbers is within one of the true one
+/// as long as they are below 2^53.
 std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
     auto quotient = static_cast<std::int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
-    if (quotient * b > a)
+    // Beyond 2^53, the double's quotient may be off by more.
+    while (quotient * b > a)
         --quotient;
-    else if ((quotient + 1) * b <= a)
+    while ((quotient + 1) * b <= a)
         ++quotient;
     return quotient;
 }
@@ -265,8 +267,6 @@ void Copy(const PixelRows& target, const PixelRows& from, const SDL_Rect& area) 
 
 void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows& texture,
                   const SDL_Vertex* corners, bool isBlended) {
-    // Corners far outside any window would overflow the sums below.
-    constexpr float kFarthest = 1 << 20;
     for (int i = 0; i < 3; ++i) {
         if (!(std::abs(corners[i].position.x) < kFarthest && std::abs(corners[i].position.y) < kFarthest))
             return;

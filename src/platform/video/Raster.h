@@ -23,6 +23,10 @@ namespace raster {
 
 /// Subpixel steps that corners snap to, as a graphics card's rasteriser does.
 constexpr int kSubpixelBits = 8;
+/// A triangle with a corner this far from the origin, or further, is not drawn: its sums in fixed point
+/// would overflow. The renderer cuts every quad to the window first, so only a broken transform leads
+/// so far.
+constexpr float kFarthest = 1 << 20;
 
 void Fill(const PixelRows& target, const SDL_Rect& area, std::uint32_t pixel);
 /// From the same place of `from`, which is as large.

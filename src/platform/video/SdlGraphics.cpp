@@ -147,28 +147,29 @@ void SdlGraphics::ShowInPlace(glm::ivec2 windowSize, std::vector<Rect> changed, 
 
 void SdlGraphics::ShowDrawnByProcessor(glm::ivec2 windowSize, std::vector<Rect> changed,
                                        bool isWindowDamaged) {
-    // SDL makes the surface again when the window changes size, which damages it, so a damaged window
-    // is drawn whole: the new surface may even sit where the old one did.
     SDL_Surface* surface = SDL_GetWindowSurface(m_window.get());
     const std::optional<PixelRows> pixels = RowsOf(surface);
     if (!pixels) {
-        m_shownSurface = nullptr;
+        // The surface drawn on last may be gone with it.
+        m_drawnByProcessor->SetWindow({});
         m_renderer->Submit({});
         return;
     }
     const Rect screen{{0, 0}, windowSize};
-    if (std::exchange(m_shownSurface, surface) != surface || pixels->size != windowSize || isWindowDamaged)
+    // A window that changes size, even back to the size it had, has a new surface, which may lie where
+    // the last one did: the one that holds the frame shown last carries a mark.
+    if (std::exchange(surface->userdata, this) != this || pixels->size != windowSize)
         changed = {screen};
     m_drawnByProcessor->SetWindow(*pixels);
     m_renderer->Submit(changed);
     std::vector<SDL_Rect> sent;
-    for (const Rect& area : changed) {
-        sent.push_back(PixelsOf(area));
+    for (const Rect& area : changed)
         m_drawnPixels += AreaOf(area);
-    }
+    for (const Rect& area : isWindowDamaged ? std::vector{screen} : changed)
+        sent.push_back(PixelsOf(area));
     SDL_UpdateWindowSurfaceRects(m_window.get(), sent.data(), static_cast<int>(sent.size()));
     if (pixels->size != windowSize)
-        m_shownSurface = nullptr;
+        surface->userdata = nullptr;
 }
 
 bool SdlGraphics::HasCanvas(glm::ivec2 size) {
@@ -229,6 +230,8 @@ Result<> SdlGraphics::Start(const std::string& title, glm::ivec2 size, bool isSh
 }
 
 void SdlGraphics::ChoosePainter(bool isShown) {
+    // A capture may have started the processor's before.
+    m_drawnByProcessor = nullptr;
     const auto startOpenGl = [this] {
         m_context.reset(
             SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));

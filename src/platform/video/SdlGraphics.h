@@ -67,8 +67,6 @@ private:
     /// The painter, when it is the processor.
     CpuPainter* m_drawnByProcessor = nullptr;
     std::optional<Renderer> m_renderer;
-    /// Which of the window's surfaces holds the frame shown last, if one does.
-    SDL_Surface* m_shownSurface = nullptr;
     /// Where it is there, the back buffer always holds the frame shown last, once one was drawn.
     std::optional<SubBufferCopy> m_subBufferCopy;
     bool m_isBackBufferCurrent = false;
