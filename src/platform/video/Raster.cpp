@@ -230,20 +230,6 @@ void DrawSpan(const PixelRows& texture, Span span, __m128i tint) {
         Put<kTinted, kBlended, 1>(span.pixels + i, sample(across, down), tint);
 }
 
-using SpanDrawer = void (*)(const PixelRows&, Span, __m128i);
-
-/// The one made for a triangle's kind.
-template <bool kTinted, bool kBlended>
-SpanDrawer SpanDrawerOf(bool isUpright) {
-    return isUpright ? &DrawSpan<kTinted, kBlended, true> : &DrawSpan<kTinted, kBlended, false>;
-}
-
-SpanDrawer SpanDrawerOf(bool isTinted, bool isBlended, bool isUpright) {
-    if (isTinted)
-        return isBlended ? SpanDrawerOf<true, true>(isUpright) : SpanDrawerOf<true, false>(isUpright);
-    return isBlended ? SpanDrawerOf<false, true>(isUpright) : SpanDrawerOf<false, false>(isUpright);
-}
-
 /// How far a texel coordinate goes from pixel to pixel, down and across, in 256ths.
 struct Plane {
     double atOrigin;
@@ -252,6 +238,62 @@ struct Plane {
 
     double At(double x, double y) const { return atOrigin + perX * x + perY * y; }
 };
+
+/// A triangle, set up to be drawn row by row.
+struct Rows {
+    const PixelRows& target;
+    const PixelRows& texture;
+    std::array<EdgeWalk, 3> edges;
+    /// Of the box around it, inside the clip.
+    int left;
+    int right;
+    int top;
+    int bottom;
+    Plane s;
+    Plane t;
+    std::int64_t sStep;
+    std::int64_t tStep;
+    __m128i tint;
+};
+
+template <bool kTinted, bool kBlended, bool kUpright>
+void DrawRows(Rows& rows) {
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        // Where the row's centres are inside all three edges.
+        std::int64_t first = 0;
+        std::int64_t end = rows.right - rows.left;
+        for (EdgeWalk& edge : rows.edges) {
+            edge.Bound(first, end);
+            edge.NextRow();
+        }
+        if (first >= end)
+            continue;
+        const std::int64_t x = rows.left + first;
+        // Stepped in 65536ths of a 256th, which drift by less than one across the widest window.
+        const double centreX = static_cast<double>(x) + 0.5;
+        const double centreY = y + 0.5;
+        DrawSpan<kTinted, kBlended, kUpright>(
+            rows.texture,
+            {rows.target.Row(y) + x, static_cast<int>(end - first),
+             Round(rows.s.At(centreX, centreY) * 65536), Round(rows.t.At(centreX, centreY) * 65536),
+             rows.sStep, rows.tStep},
+            rows.tint);
+    }
+}
+
+using RowsDrawer = void (*)(Rows&);
+
+/// The one made for a triangle's kind.
+template <bool kTinted, bool kBlended>
+RowsDrawer RowsDrawerOf(bool isUpright) {
+    return isUpright ? &DrawRows<kTinted, kBlended, true> : &DrawRows<kTinted, kBlended, false>;
+}
+
+RowsDrawer RowsDrawerOf(bool isTinted, bool isBlended, bool isUpright) {
+    if (isTinted)
+        return isBlended ? RowsDrawerOf<true, true>(isUpright) : RowsDrawerOf<true, false>(isUpright);
+    return isBlended ? RowsDrawerOf<false, true>(isUpright) : RowsDrawerOf<false, false>(isUpright);
+}
 
 }  // namespace
 
@@ -343,28 +385,8 @@ void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows
     const SDL_Color tint = a.color;
     const bool isTinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     const __m128i tintLanes = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
-    const SpanDrawer drawSpan = SpanDrawerOf(isTinted, isBlended, tStep == 0);
-
-    for (int y = top; y < bottom; ++y) {
-        // Where the row's centres are inside all three edges.
-        std::int64_t first = 0;
-        std::int64_t end = right - left;
-        for (EdgeWalk& edge : edges) {
-            edge.Bound(first, end);
-            edge.NextRow();
-        }
-        if (first >= end)
-            continue;
-        first += left;
-        end += left;
-        // Stepped in 65536ths of a 256th, which drift by less than one across the widest window.
-        const double centreX = static_cast<double>(first) + 0.5;
-        const double centreY = y + 0.5;
-        drawSpan(texture,
-                 {target.Row(y) + first, static_cast<int>(end - first), Round(s.At(centreX, centreY) * 65536),
-                  Round(t.At(centreX, centreY) * 65536), sStep, tStep},
-                 tintLanes);
-    }
+    Rows rows{target, texture, edges, left, right, top, bottom, s, t, sStep, tStep, tintLanes};
+    RowsDrawerOf(isTinted, isBlended, tStep == 0)(rows);
 }
 
 }  // namespace hearthside::raster
