@@ -31,9 +31,10 @@ void RowBands::Run(int rows, int threads, const std::function<void(int, int)>& j
         m_nextBand = 0;
         m_seats = helpers;
         m_busy = helpers;
-        ++m_round;
     }
-    // Only as many as the job has seats for are woken; one that wakes without a seat sleeps again.
+    // Only as many as the job has seats for are woken; one that wakes without a seat sleeps again. A
+    // thread that has already done its bands may be the one that a later of these wakes, and then takes
+    // another seat, since no other thread need wake for it. Seats are open only while a job runs.
     for (int i = 0; i < helpers; ++i)
         m_started.notify_one();
     TakeBands();
@@ -43,13 +44,11 @@ void RowBands::Run(int rows, int threads, const std::function<void(int, int)>& j
 }
 
 void RowBands::Work(const std::stop_token& stop) {
-    std::uint64_t done = 0;
     while (true) {
         {
             std::unique_lock lock(m_mutex);
-            if (!m_started.wait(lock, stop, [&] { return m_round != done && m_seats > 0; }))
+            if (!m_started.wait(lock, stop, [this] { return m_seats > 0; }))
                 return;
-            done = m_round;
             --m_seats;
         }
         TakeBands();

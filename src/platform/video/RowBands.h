@@ -38,7 +38,6 @@ private:
     /// How many more threads may join the job, and how many that joined are still at it.
     int m_seats = 0;
     int m_busy = 0;
-    std::uint64_t m_round = 0;
     std::vector<std::jthread> m_threads;
 };
 
