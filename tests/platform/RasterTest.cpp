@@ -1,0 +1,94 @@
+#include <cmath>
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "platform/video/Raster.h"
+
+namespace hearthside {
+namespace {
+
+constexpr glm::ivec2 kSize{40, 30};
+
+/// Whether the triangle covers the pixel, from the rule itself: its centre is inside each edge, or on an
+/// edge at the top or the left, with the corners snapped to 256ths of a pixel.
+bool Covers(const SDL_Vertex* corners, const SDL_Rect& clip, int x, int y) {
+    if (x < clip.x || x >= clip.x + clip.w || y < clip.y || y >= clip.y + clip.h)
+        return false;
+    std::array<glm::i64vec2, 3> fixed{};
+    for (int i = 0; i < 3; ++i) {
+        if (!(std::abs(corners[i].position.x) < raster::kFarthest &&
+              std::abs(corners[i].position.y) < raster::kFarthest))
+            return false;
+        fixed[i] = {std::llrint(double{corners[i].position.x} * 256),
+                    std::llrint(double{corners[i].position.y} * 256)};
+    }
+    const auto cross = [](glm::i64vec2 o, glm::i64vec2 a, glm::i64vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    const std::int64_t area = cross(fixed[0], fixed[1], fixed[2]);
+    if (area == 0)
+        return false;
+    if (area < 0)
+        std::swap(fixed[1], fixed[2]);
+    const glm::i64vec2 centre{x * 256 + 128, y * 256 + 128};
+    for (int i = 0; i < 3; ++i) {
+        const glm::i64vec2 from = fixed[i];
+        const glm::i64vec2 to = fixed[(i + 1) % 3];
+        const bool isTopLeft = to.y < from.y || (to.y == from.y && to.x > from.x);
+        if (cross(from, to, centre) < (isTopLeft ? 0 : 1))
+            return false;
+    }
+    return true;
+}
+
+TEST(RasterTest, ATriangleCoversThePixelsWhoseCentresItHoldsRowByRow) {
+    std::mt19937 random(18);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kSize.x) * kSize.y);
+    const PixelRows target{pixels.data(), kSize.x, kSize};
+    // Of one texel, with the column and the row beyond that filtering reads.
+    std::vector<std::uint32_t> texels(4, 0xFFFFFFFF);
+    const PixelRows texture{texels.data(), 2, {1, 1}};
+    const auto within = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    // Corners anywhere about the window, on quarters of a pixel, on pixel centres so that edges run
+    // through them, and far out, where the sums are largest; with edges along a row or a column.
+    const std::function<float(int)> kinds[] = {
+        [&](int side) { return static_cast<float>(within(-10, side + 10)); },
+        [&](int side) { return static_cast<float>(std::floor(within(-8, side + 8) * 4) / 4); },
+        [&](int side) { return static_cast<float>(std::floor(within(-3, side + 3)) + 0.5); },
+        [&](int) { return static_cast<float>(within(-raster::kFarthest, raster::kFarthest)); },
+        [&](int) { return static_cast<float>(within(-3000, 3000)); },
+    };
+    int covered = 0;
+    for (int n = 0; n < 5000; ++n) {
+        const auto& kind = kinds[n % std::size(kinds)];
+        std::array<SDL_Vertex, 3> corners{};
+        for (SDL_Vertex& corner : corners)
+            corner = {{kind(kSize.x), kind(kSize.y)}, {255, 255, 255, 255}, {0.5F, 0.5F}};
+        if (n % 3 == 0)
+            corners[1].position.y = corners[0].position.y;
+        if (n % 4 == 0)
+            corners[2].position.x = corners[1].position.x;
+        const SDL_Rect clip{n % 5, n % 7, kSize.x - 6, kSize.y - 7};
+        std::ranges::fill(pixels, 0);
+        raster::DrawTriangle(target, clip, texture, corners.data(), false);
+        for (int y = 0; y < kSize.y; ++y) {
+            for (int x = 0; x < kSize.x; ++x) {
+                const bool isDrawn = pixels[static_cast<std::size_t>(y) * kSize.x + x] != 0;
+                covered += isDrawn;
+                ASSERT_EQ(isDrawn, Covers(corners.data(), clip, x, y))
+                    << "triangle " << n << " at " << x << ", " << y << ": (" << corners[0].position.x << ", "
+                    << corners[0].position.y << ") (" << corners[1].position.x << ", "
+                    << corners[1].position.y << ") (" << corners[2].position.x << ", "
+                    << corners[2].position.y << ")";
+            }
+        }
+    }
+    // Most are cut by the window, but enough lie in it to matter.
+    EXPECT_GT(covered, 100000);
+}
+
+}  // namespace
+}  // namespace hearthside
