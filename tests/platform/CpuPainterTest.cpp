@@ -12,14 +12,6 @@ namespace {
 
 constexpr glm::ivec2 kSize{160, 120};
 
-std::string PngOf(const Surface& surface) {
-    std::string png(1 << 20, '\0');
-    const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
-    IMG_SavePNG_RW(surface.get(), stream.get(), SDL_FALSE);
-    png.resize(SDL_RWtell(stream.get()));
-    return png;
-}
-
 /// A picture with a soft disc, a hard square and a gradient in it, so that filtering shows.
 Sprite MakePicture(std::uint64_t id, int side) {
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -35,7 +27,8 @@ Sprite MakePicture(std::uint64_t id, int side) {
             pixels[y * side + x] = isSquare ? 0xFF2080E0 : (alpha << 24) | red | green | 0x40;
         }
     }
-    return std::make_shared<Picture>(Picture{.id = id, .readFile = [png = PngOf(surface)] { return png; }});
+    return std::make_shared<Picture>(
+        Picture{.id = id, .readFile = [png = *EncodePng(*surface)] { return png; }});
 }
 
 /// The same frames drawn by OpenGL and by the processor, on targets of their own.

@@ -45,7 +45,7 @@ protected:
         const SDL_Rect leftHalf{0, 0, side / 2, side};
         SDL_FillRect(surface.get(), nullptr, right);
         SDL_FillRect(surface.get(), &leftHalf, left);
-        return PngOf(surface);
+        return *EncodePng(*surface);
     }
 
     /// A ring with an opaque band round its middle, on `outside`, clear of the edge.
@@ -60,15 +60,7 @@ protected:
                                                           : outside;
         }
         return std::make_shared<Picture>(
-            Picture{.id = ++m_lastId, .readFile = [png = PngOf(surface)] { return png; }});
-    }
-
-    static std::string PngOf(const Surface& surface) {
-        std::string png(1 << 18, '\0');
-        const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
-        IMG_SavePNG_RW(surface.get(), stream.get(), SDL_FALSE);
-        png.resize(SDL_RWtell(stream.get()));
-        return png;
+            Picture{.id = ++m_lastId, .readFile = [png = *EncodePng(*surface)] { return png; }});
     }
 
     DrawCommand& Add(Sprite picture, Rect area = {{0, 0}, {kSide, kSide}}) {

@@ -229,6 +229,16 @@ void Bitmap::CopyTo(Painter& painter, Texture& texture, glm::ivec2 corner) const
     painter.Update(texture, target, m_pixels.data(), Pitch());
 }
 
+Result<std::string> EncodePng(SDL_Surface& picture) {
+    // Room for pixels that don't compress at all.
+    std::string png(static_cast<std::size_t>(picture.pitch + 1) * picture.h * 9 / 8 + 1024, '\0');
+    const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
+    if (IMG_SavePNG_RW(&picture, stream.get(), SDL_FALSE) != 0)
+        return SdlFailure("can't encode the picture");
+    png.resize(SDL_RWtell(stream.get()));
+    return png;
+}
+
 Surface Bitmap::View() const {
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(m_pixels.data()), m_size.x,
                                                       m_size.y, SDL_BITSPERPIXEL(kFormat), Pitch(), kFormat));

@@ -73,4 +73,7 @@ private:
     std::vector<std::uint32_t> m_pixels;
 };
 
+/// A PNG file of a surface's pixels.
+Result<std::string> EncodePng(SDL_Surface& picture);
+
 }  // namespace hearthside

@@ -10,6 +10,13 @@
 
 namespace hearthside {
 
+/// The whole pixels that an area touches.
+inline SDL_Rect PixelsOf(const Rect& area) {
+    const glm::ivec2 min = glm::floor(area.min);
+    const glm::ivec2 max = glm::ceil(area.max);
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
 /// Premultiplied pixels that a `Painter` made, and that only it draws from or on.
 class Texture {
 public:

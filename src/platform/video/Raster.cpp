@@ -178,6 +178,21 @@ struct Span {
     std::int64_t downStep;
 };
 
+/// The first of the two texels along one axis that a sample at `coordinate` (in 65536ths of 256ths of
+/// a texel) filters between, and the weight out of 256 of the second. Before the first texel, both are
+/// the first; after the last, both are the last, which its repeat beyond it gives.
+struct TexelPair {
+    int first;
+    int weight;
+};
+
+TexelPair TexelPairAt(std::int64_t coordinate, int last) {
+    const auto fixed = static_cast<int>(coordinate >> 16);
+    if (fixed < 0)
+        return {0, 0};
+    return {std::min(fixed >> 8, last), fixed & 255};
+}
+
 /// Upright, a triangle samples one pair of texel rows all along a row of pixels.
 template <bool kTinted, bool kBlended, bool kUpright>
 void DrawSpan(const PixelRows& texture, Span span, __m128i tint) {
@@ -185,36 +200,24 @@ void DrawSpan(const PixelRows& texture, Span span, __m128i tint) {
     const int lastColumn = texture.size.x - 1;
     const int lastRow = texture.size.y - 1;
     const auto rowOf = [&](std::int64_t down, __m128i& downWeights) {
-        const auto t = static_cast<int>(down >> 16);
-        int row = t >> 8;
-        int fraction = t & 255;
-        if (row < 0) {
-            row = 0;
-            fraction = 0;
-        }
-        downWeights = weights[fraction].Load();
-        return texture.Row(std::min(row, lastRow));
+        const auto [row, weight] = TexelPairAt(down, lastRow);
+        downWeights = weights[weight].Load();
+        return texture.Row(row);
     };
     __m128i downWeights;
     const std::uint32_t* rowPixels = rowOf(span.down, downWeights);
     const auto sample = [&](std::int64_t across, std::int64_t down) {
         if constexpr (!kUpright)
             rowPixels = rowOf(down, downWeights);
-        const auto s = static_cast<int>(across >> 16);
-        int column = s >> 8;
-        int fraction = s & 255;
-        if (column < 0) {
-            column = 0;
-            fraction = 0;
-        }
-        const std::uint32_t* top = rowPixels + std::min(column, lastColumn);
+        const auto [column, weight] = TexelPairAt(across, lastColumn);
+        const std::uint32_t* top = rowPixels + column;
         const __m128i above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top));
         const __m128i below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + texture.pitch));
         // Most of a glow's square is clear.
         const __m128i any = _mm_or_si128(above, below);
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF)
             return _mm_setzero_si128();
-        return Filter(above, below, weights[fraction].Load(), downWeights);
+        return Filter(above, below, weights[weight].Load(), downWeights);
     };
     std::int64_t across = span.across;
     std::int64_t down = span.down;

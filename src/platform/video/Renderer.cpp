@@ -56,12 +56,6 @@ bool Fills(const Quad& quad, const Rect& screen) {
     return quad.IsUpright() && bounds.Contains(screen.min + 0.4F) && bounds.Contains(screen.max - 0.4F);
 }
 
-SDL_Rect PixelsOf(const Rect& area) {
-    const glm::ivec2 min = glm::floor(area.min);
-    const glm::ivec2 size = glm::ivec2(glm::ceil(area.max)) - min;
-    return {min.x, min.y, size.x, size.y};
-}
-
 }  // namespace
 
 void Renderer::Draw(const DrawList& frame) {

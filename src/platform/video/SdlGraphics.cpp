@@ -2,32 +2,14 @@
 
 #include <utility>
 
-#include <SDL_image.h>
-
 #include "platform/QuietTerminal.h"
 #include "platform/video/GlPainter.h"
 
 namespace hearthside {
 namespace {
 
-Result<std::string> EncodePng(SDL_Surface& picture) {
-    // Room for pixels that don't compress at all.
-    std::string png(static_cast<std::size_t>(picture.pitch + 1) * picture.h * 9 / 8 + 1024, '\0');
-    const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
-    if (IMG_SavePNG_RW(&picture, stream.get(), SDL_FALSE) != 0)
-        return SdlFailure("can't encode the picture");
-    png.resize(SDL_RWtell(stream.get()));
-    return png;
-}
-
 double AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : double{rect.Size().x} * rect.Size().y;
-}
-
-SDL_Rect PixelsOf(const Rect& area) {
-    const glm::ivec2 min = glm::floor(area.min);
-    const glm::ivec2 max = glm::ceil(area.max);
-    return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
 /// Whether the OpenGL of the current context is a rasteriser on the processor, which draws at a cost
