@@ -7,9 +7,12 @@
 namespace hearthside {
 namespace {
 
-/// What each core is given of a frame's pixels, about two milliseconds of drawing: a frame that
-/// changes little is drawn by one, which spends least in all, and the busiest frames, which blend some
-/// 16 million pixels, by every core.
+/// Up to about half a frame's drawing, one core draws it all: a second core that shares a frame costs
+/// about a quarter more in all, each more again, as each brings the frame's pictures into caches of its
+/// own.
+constexpr double kMostPixelsForOne = 1500000;
+/// Beyond that, what each core is given of a frame's pixels, about two milliseconds of drawing: the
+/// busiest frames, which blend some 14 million pixels, are drawn by every core.
 constexpr double kPixelsPerThread = 400000;
 /// About as many as there are bands of rows in a small window.
 constexpr unsigned kMostThreads = 16;
@@ -149,8 +152,10 @@ void CpuPainter::Draw(const Texture& texture, std::span<const SDL_Vertex> triang
                               .bottom = endRow,
                               .isBlended = blend == Blend::Over});
         m_corners.insert(m_corners.end(), corners, corners + 3);
-        // Half of the box around it.
-        m_work += 0.5 * (right - left) * (bottom - top);
+        // Half of the box around it, inside the clip.
+        const float width = std::min(right, static_cast<float>(clip.x + clip.w)) -
+                            std::max(left, static_cast<float>(clip.x));
+        m_work += 0.5 * width * (endRow - firstRow);
     }
 }
 
@@ -161,7 +166,9 @@ void CpuPainter::Flush() {
     for (const Drawing& drawing : m_drawings)
         rows = std::max(rows, drawing.bottom);
     const auto drawRows = [this](int top, int bottom) { DrawRows(top, bottom); };
-    m_bands.Run(rows, static_cast<int>(std::ceil(m_work / kPixelsPerThread)), drawRows);
+    const int threads =
+        m_work <= kMostPixelsForOne ? 1 : static_cast<int>(std::ceil(m_work / kPixelsPerThread));
+    m_bands.Run(rows, threads, drawRows);
     m_drawings.clear();
     m_corners.clear();
     m_work = 0;
