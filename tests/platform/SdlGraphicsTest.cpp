@@ -256,8 +256,8 @@ TEST_P(SdlGraphicsTest, APictureDrawnOnlyWhereItHoldsColourLooksAsIfDrawnWhole) 
         std::vector<std::uint32_t> shots[2];
         for (const Sprite& ring : {inParts, whole}) {
             Add(background);
-            DrawCommand& drawn = Add(ring, {{-200, -200}, {200, 200}});
-            drawn.toWindow = drawn.toWindow * Transform::Of({-120.3F, 49.6F}, degrees, {1, 1.02F});
+            DrawCommand& drawn = Add(ring, {{-400, -400}, {400, 400}});
+            drawn.toWindow = drawn.toWindow * Transform::Of({-290.3F, 49.6F}, degrees, {1, 1.02F});
             Draw();
             auto& shot = shots[ring == whole ? 1 : 0];
             for (int y = 0; y < kSide; ++y) {

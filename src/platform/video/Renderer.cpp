@@ -21,8 +21,9 @@ constexpr float kMaxTexelsPerPixel = 2.2F;
 /// What a part of a picture's footprint costs without a GPU, in the pixels that it must save: its
 /// corners, and the pixels along its edges that are shaded in part.
 constexpr float kPixelsPerPart = 1500;
-/// The same for a cell of a turned quad's footprint, which are many and small.
-constexpr float kPixelsPerCell = 300;
+/// The same for a cell of a turned quad's footprint, which are many and small: as much as a part, since
+/// the processor passes over clear texels at a third of a pixel's cost, and a cell's edges cost more.
+constexpr float kPixelsPerCell = 1500;
 /// The share of a pixel's cost that it saves when it need not be blended, and what a batch of its own
 /// costs in pixels.
 constexpr float kUnblendedSaving = 0.6F;
