@@ -5,6 +5,7 @@
 
 #include "platform/video/CpuPainter.h"
 #include "platform/video/GlPainter.h"
+#include "platform/video/Raster.h"
 #include "platform/video/Renderer.h"
 
 namespace hearthside {
@@ -122,21 +123,26 @@ TEST_F(CpuPainterTest, DrawsAsOpenGlDoes) {
         {"tinted", 0, {30, 30}, {80, 60}, {0.9F, 0.5F, 0.2F, 1}, Blend::Normal},
         {"adding light", 63, {30, 30}, {80, 60}, {1, 0.8F, 0.6F, 0.7F}, Blend::Add},
     };
-    for (const Sprite& picture : {small, big}) {
-        for (const Case& test : cases) {
-            background();
-            DrawCommand& command = Add(picture, Transform::Of(test.at, test.angle, test.scale));
-            command.colour = test.colour;
-            command.blend = test.blend;
-            // The same again, cut by a clip.
-            DrawCommand& clipped =
-                Add(picture, Transform::Of(test.at + Vec2(-50, 20), test.angle, test.scale));
-            clipped.colour = test.colour;
-            clipped.blend = test.blend;
-            clipped.clip = {{10, 60}, {47.5F, 110}};
-            ExpectAlike(m_frame, test.what);
+    for (const raster::Instructions instructions : {raster::Instructions::Best, raster::Instructions::Sse2}) {
+        raster::UseInstructions(instructions);
+        SCOPED_TRACE(instructions == raster::Instructions::Sse2 ? "with SSE2 alone" : "with the best");
+        for (const Sprite& picture : {small, big}) {
+            for (const Case& test : cases) {
+                background();
+                DrawCommand& command = Add(picture, Transform::Of(test.at, test.angle, test.scale));
+                command.colour = test.colour;
+                command.blend = test.blend;
+                // The same again, cut by a clip.
+                DrawCommand& clipped =
+                    Add(picture, Transform::Of(test.at + Vec2(-50, 20), test.angle, test.scale));
+                clipped.colour = test.colour;
+                clipped.blend = test.blend;
+                clipped.clip = {{10, 60}, {47.5F, 110}};
+                ExpectAlike(m_frame, test.what);
+            }
         }
     }
+    raster::UseInstructions(raster::Instructions::Best);
 }
 
 TEST_F(CpuPainterTest, DrawsTextAndFlatColourAsOpenGlDoes) {

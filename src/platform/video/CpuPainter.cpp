@@ -153,8 +153,8 @@ void CpuPainter::Draw(const Texture& texture, std::span<const SDL_Vertex> triang
                               .isBlended = blend == Blend::Over});
         m_corners.insert(m_corners.end(), corners, corners + 3);
         // Half of the box around it, inside the clip.
-        const float width = std::min(right, static_cast<float>(clip.x + clip.w)) -
-                            std::max(left, static_cast<float>(clip.x));
+        const float width =
+            std::min(right, static_cast<float>(clip.x + clip.w)) - std::max(left, static_cast<float>(clip.x));
         m_work += 0.5 * width * (endRow - firstRow);
     }
 }

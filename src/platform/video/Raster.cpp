@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <emmintrin.h>
@@ -261,8 +262,8 @@ private:
 
 /// Draws pixels `first` up to `end` of a span, two at a time.
 template <bool kTinted, bool kBlended, bool kInside, bool kUpright>
-[[gnu::always_inline]] inline void DrawPixels(Sampler<kUpright>& sampler, const Span& span, int first, int end,
-                                              __m128i tint) {
+[[gnu::always_inline]] inline void DrawPixels(Sampler<kUpright>& sampler, const Span& span, int first,
+                                              int end, __m128i tint) {
     std::int64_t across = span.across + first * span.acrossStep;
     std::int64_t down = span.down + first * span.downStep;
     int i = first;
@@ -361,13 +362,17 @@ void DrawRowsWithSse2(Rows& rows) {
 
 using RowsDrawer = void (*)(Rows&);
 
+std::atomic<Instructions> g_instructions{Instructions::Best};
+
 /// The one made for a triangle's kind, and for this processor.
 template <bool kTinted, bool kBlended>
 RowsDrawer RowsDrawerOf(bool isUpright) {
     static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-    if (hasAvx2)
-        return isUpright ? &DrawRowsWithAvx2<kTinted, kBlended, true> : &DrawRowsWithAvx2<kTinted, kBlended, false>;
-    return isUpright ? &DrawRowsWithSse2<kTinted, kBlended, true> : &DrawRowsWithSse2<kTinted, kBlended, false>;
+    if (hasAvx2 && g_instructions.load(std::memory_order_relaxed) == Instructions::Best)
+        return isUpright ? &DrawRowsWithAvx2<kTinted, kBlended, true>
+                         : &DrawRowsWithAvx2<kTinted, kBlended, false>;
+    return isUpright ? &DrawRowsWithSse2<kTinted, kBlended, true>
+                     : &DrawRowsWithSse2<kTinted, kBlended, false>;
 }
 
 RowsDrawer RowsDrawerOf(bool isTinted, bool isBlended, bool isUpright) {
@@ -377,6 +382,10 @@ RowsDrawer RowsDrawerOf(bool isTinted, bool isBlended, bool isUpright) {
 }
 
 }  // namespace
+
+void UseInstructions(Instructions instructions) {
+    g_instructions = instructions;
+}
 
 void Fill(const PixelRows& target, const SDL_Rect& area, std::uint32_t pixel) {
     for (int y = area.y; y < area.y + area.h; ++y)

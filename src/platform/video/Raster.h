@@ -28,6 +28,11 @@ constexpr int kSubpixelBits = 8;
 /// so far.
 constexpr float kFarthest = 1 << 20;
 
+/// The instructions that drawing takes: the best that the processor has, or SSE2 alone, which every
+/// processor that runs the game has. The picture is the same with either.
+enum class Instructions { Best, Sse2 };
+void UseInstructions(Instructions instructions);
+
 void Fill(const PixelRows& target, const SDL_Rect& area, std::uint32_t pixel);
 /// From the same place of `from`, which is as large.
 void Copy(const PixelRows& target, const PixelRows& from, const SDL_Rect& area);
