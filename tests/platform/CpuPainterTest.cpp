@@ -123,6 +123,10 @@ TEST_F(CpuPainterTest, DrawsAsOpenGlDoes) {
         {"tinted", 0, {30, 30}, {80, 60}, {0.9F, 0.5F, 0.2F, 1}, Blend::Normal},
         {"adding light", 63, {30, 30}, {80, 60}, {1, 0.8F, 0.6F, 0.7F}, Blend::Add},
     };
+    // The best instructions again, however the test ends.
+    struct BestAgain {
+        ~BestAgain() { raster::UseInstructions(raster::Instructions::Best); }
+    } bestAgain;
     for (const raster::Instructions instructions : {raster::Instructions::Best, raster::Instructions::Sse2}) {
         raster::UseInstructions(instructions);
         SCOPED_TRACE(instructions == raster::Instructions::Sse2 ? "with SSE2 alone" : "with the best");
@@ -142,7 +146,6 @@ TEST_F(CpuPainterTest, DrawsAsOpenGlDoes) {
             }
         }
     }
-    raster::UseInstructions(raster::Instructions::Best);
 }
 
 TEST_F(CpuPainterTest, DrawsTextAndFlatColourAsOpenGlDoes) {

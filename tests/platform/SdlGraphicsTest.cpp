@@ -259,6 +259,9 @@ TEST_P(SdlGraphicsTest, APictureDrawnOnlyWhereItHoldsColourLooksAsIfDrawnWhole) 
             DrawCommand& drawn = Add(ring, {{-400, -400}, {400, 400}});
             drawn.toWindow = drawn.toWindow * Transform::Of({-290.3F, 49.6F}, degrees, {1, 1.02F});
             Draw();
+            // Upright, the ring covers too much of its square for parts to pay.
+            EXPECT_EQ(m_graphics.QuadsInParts(), ring == inParts && step > 0 ? 1 : 0)
+                << "turned " << degrees << " degrees";
             auto& shot = shots[ring == whole ? 1 : 0];
             for (int y = 0; y < kSide; ++y) {
                 for (int x = 0; x < kSide; ++x)

@@ -7,12 +7,12 @@
 namespace hearthside {
 namespace {
 
-/// Up to about half a frame's drawing, one core draws it all: a second core that shares a frame costs
-/// about a quarter more in all, each more again, as each brings the frame's pictures into caches of its
-/// own.
+/// A frame of up to 1.5 million pixels, which one core draws in 5 to 10 ms, is drawn by one: a second
+/// core that shares such a frame costs about a quarter more in all, and each more again, as each brings
+/// the frame's pictures into caches of its own.
 constexpr double kMostPixelsForOne = 1500000;
-/// Beyond that, what each core is given of a frame's pixels, about two milliseconds of drawing: the
-/// busiest frames, which blend some 14 million pixels, are drawn by every core.
+/// Beyond that, what each core is given, about two milliseconds of drawing, so that a frame just larger
+/// takes four; the busiest frames, which blend some 14 million pixels, are drawn by every core.
 constexpr double kPixelsPerThread = 400000;
 /// About as many as there are bands of rows in a small window.
 constexpr unsigned kMostThreads = 16;

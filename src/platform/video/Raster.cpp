@@ -187,17 +187,23 @@ struct TexelPair {
     int weight;
 };
 
-[[gnu::always_inline]] inline TexelPair TexelPairAt(std::int64_t coordinate, int last) {
+/// The same for a sample that `IsInside`.
+[[gnu::always_inline]] inline TexelPair InsidePairAt(std::int64_t coordinate) {
     const auto fixed = static_cast<int>(coordinate >> 16);
-    if (fixed < 0)
-        return {0, 0};
-    return {std::min(fixed >> 8, last), fixed & 255};
+    return {fixed >> 8, fixed & 255};
 }
 
 /// Whether a sample at `coordinate` falls between two texels of the texture, or between its last and
-/// the repeat beyond it, as `TexelPairAt` would give them without its bounds.
+/// the repeat beyond it, so that its pair needs no bounds.
 [[gnu::always_inline]] inline bool IsInside(std::int64_t coordinate, int last) {
     return coordinate >= 0 && (coordinate >> 24) <= last;
+}
+
+[[gnu::always_inline]] inline TexelPair TexelPairAt(std::int64_t coordinate, int last) {
+    if (coordinate < 0)
+        return {0, 0};
+    const TexelPair pair = InsidePairAt(coordinate);
+    return {std::min(pair.first, last), pair.weight};
 }
 
 /// Samples a texture, filtered, at pixels of a span. Upright, a triangle samples one pair of texel rows
@@ -205,7 +211,7 @@ struct TexelPair {
 template <bool kUpright>
 class Sampler {
 public:
-    Sampler(const PixelRows& texture, std::int64_t down)
+    [[gnu::always_inline]] Sampler(const PixelRows& texture, std::int64_t down)
         : m_weights(Weights()),
           m_pixels(texture.pixels),
           m_pitch(texture.pitch),
@@ -237,10 +243,8 @@ public:
 private:
     template <bool kInside>
     [[gnu::always_inline]] static TexelPair PairAt(std::int64_t coordinate, int last) {
-        if constexpr (kInside) {
-            const auto fixed = static_cast<int>(coordinate >> 16);
-            return {fixed >> 8, fixed & 255};
-        }
+        if constexpr (kInside)
+            return InsidePairAt(coordinate);
         return TexelPairAt(coordinate, last);
     }
 
@@ -364,11 +368,15 @@ using RowsDrawer = void (*)(Rows&);
 
 std::atomic<Instructions> g_instructions{Instructions::Best};
 
+bool IsAvx2Used() {
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    return hasAvx2 && g_instructions.load(std::memory_order_relaxed) == Instructions::Best;
+}
+
 /// The one made for a triangle's kind, and for this processor.
 template <bool kTinted, bool kBlended>
 RowsDrawer RowsDrawerOf(bool isUpright) {
-    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-    if (hasAvx2 && g_instructions.load(std::memory_order_relaxed) == Instructions::Best)
+    if (IsAvx2Used())
         return isUpright ? &DrawRowsWithAvx2<kTinted, kBlended, true>
                          : &DrawRowsWithAvx2<kTinted, kBlended, false>;
     return isUpright ? &DrawRowsWithSse2<kTinted, kBlended, true>

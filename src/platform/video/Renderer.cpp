@@ -21,8 +21,9 @@ constexpr float kMaxTexelsPerPixel = 2.2F;
 /// What a part of a picture's footprint costs without a GPU, in the pixels that it must save: its
 /// corners, and the pixels along its edges that are shaded in part.
 constexpr float kPixelsPerPart = 1500;
-/// The same for a cell of a turned quad's footprint, which are many and small: as much as a part, since
-/// the processor passes over clear texels at a third of a pixel's cost, and a cell's edges cost more.
+/// The same for a cell of a turned quad's footprint. Cells are many and small, each two triangles of
+/// short rows, and the processor passes over clear texels at about a third of a pixel's cost: measured,
+/// a cell costs as much as a part.
 constexpr float kPixelsPerCell = 1500;
 /// The share of a pixel's cost that it saves when it need not be blended, and what a batch of its own
 /// costs in pixels.
@@ -84,6 +85,7 @@ std::vector<Rect> Renderer::PrepareToShow(const DrawList& frame) {
 
 void Renderer::Submit(std::span<const Rect> areas) {
     m_textureSwitches = 0;
+    m_quadsInParts = 0;
     if (std::exchange(m_isBackdropDue, false))
         DrawBackdrop();
     const std::size_t behind = m_usesBackdrop ? m_backdropCount : 0;
@@ -302,6 +304,7 @@ void Renderer::SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit) {
 
 void Renderer::SubmitQuads(const Rect& area, std::size_t behind, std::size_t inFront) {
     int switches = 0;
+    int inParts = 0;
     const Texture* texture = nullptr;
     bool isOpaque = false;
     m_vertices.clear();
@@ -326,6 +329,7 @@ void Renderer::SubmitQuads(const Rect& area, std::size_t behind, std::size_t inF
     for (auto quad = m_quads.rbegin() + static_cast<std::ptrdiff_t>(behind); quad < end; ++quad) {
         if (quad->Bounds().Intersection(area).IsEmpty())
             continue;
+        inParts += quad->parts ? 1 : 0;
         if (quad->isOpaque) {
             add(*quad, quad->BlendedParts(), true);
             continue;
@@ -336,6 +340,7 @@ void Renderer::SubmitQuads(const Rect& area, std::size_t behind, std::size_t inF
     }
     drawBatch();
     m_textureSwitches = std::max(m_textureSwitches, switches);
+    m_quadsInParts = std::max(m_quadsInParts, inParts);
 }
 
 }  // namespace hearthside

@@ -23,8 +23,9 @@ public:
     /// Draws the frame prepared last on the current target, but only inside `areas`.
     void Submit(std::span<const Rect> areas);
     void Preload(const Sprite& picture) { m_cache.Preload(picture); }
-    /// In the last frame drawn.
+    /// In the last frame drawn: how often it changed textures, and how many quads it drew in parts.
     int TextureSwitches() const { return m_textureSwitches; }
+    int QuadsInParts() const { return m_quadsInParts; }
     /// Whether the last frame shown would look sharper if it were drawn again: pictures came in at the
     /// window's density, or text has come to rest at a size of its own.
     bool CanSharpen() const {
@@ -60,6 +61,7 @@ private:
     bool m_isStill = false;
     std::vector<SDL_Vertex> m_vertices;
     int m_textureSwitches = 0;
+    int m_quadsInParts = 0;
 
     /// The backmost quads that stood still while those in front of them moved, drawn once over black.
     /// An area that changed is then started from a copy of it, rather than drawing every layer again:
