@@ -353,7 +353,7 @@ template <bool kTinted, bool kBlended, bool kUpright>
 }
 
 /// The same, made for processors with AVX2 too: its encoding of the same instructions takes fewer of
-/// them, and a pixel about a fifth less time.
+/// them, and a pixel a tenth to a fifth less time.
 template <bool kTinted, bool kBlended, bool kUpright>
 [[gnu::target("avx2")]] void DrawRowsWithAvx2(Rows& rows) {
     DrawRows<kTinted, kBlended, kUpright>(rows);
