@@ -211,14 +211,15 @@ struct TexelPair {
 template <bool kUpright>
 class Sampler {
 public:
-    [[gnu::always_inline]] Sampler(const PixelRows& texture, std::int64_t down)
+    [[gnu::always_inline]] explicit Sampler(const PixelRows& texture)
         : m_weights(Weights()),
           m_pixels(texture.pixels),
           m_pitch(texture.pitch),
           m_lastColumn(texture.size.x - 1),
-          m_lastRow(texture.size.y - 1) {
-        SetRow(down);
-    }
+          m_lastRow(texture.size.y - 1) {}
+
+    /// Before the first pixel of a span.
+    [[gnu::always_inline]] void Start(std::int64_t down) { SetRow(down); }
 
     [[gnu::always_inline]] bool IsInside(std::int64_t across, std::int64_t down) const {
         return raster::IsInside(across, m_lastColumn) && (kUpright || raster::IsInside(down, m_lastRow));
@@ -285,11 +286,16 @@ template <bool kTinted, bool kBlended, bool kInside, bool kUpright>
 /// A span's samples move along a line, so those inside the texture are all of a run: the pixels before
 /// and after it are sampled with bounds, and the run without.
 template <bool kTinted, bool kBlended, bool kUpright>
-[[gnu::always_inline]] inline void DrawSpan(const PixelRows& texture, const Span& span, __m128i tint) {
-    Sampler<kUpright> sampler(texture, span.down);
+[[gnu::always_inline]] inline void DrawSpan(Sampler<kUpright>& sampler, const Span& span, __m128i tint) {
+    sampler.Start(span.down);
     const auto isInside = [&](int i) __attribute__((always_inline)) {
         return sampler.IsInside(span.across + i * span.acrossStep, span.down + i * span.downStep);
     };
+    // Most spans lie inside all along.
+    if (isInside(0) && isInside(span.count - 1)) {
+        DrawPixels<kTinted, kBlended, true>(sampler, span, 0, span.count, tint);
+        return;
+    }
     int first = 0;
     while (first < span.count && !isInside(first))
         ++first;
@@ -329,6 +335,7 @@ struct Rows {
 
 template <bool kTinted, bool kBlended, bool kUpright>
 [[gnu::always_inline]] inline void DrawRows(Rows& rows) {
+    Sampler<kUpright> sampler(rows.texture);
     for (int y = rows.top; y < rows.bottom; ++y) {
         // Where the row's centres are inside all three edges.
         std::int64_t first = 0;
@@ -344,7 +351,7 @@ template <bool kTinted, bool kBlended, bool kUpright>
         const double centreX = static_cast<double>(x) + 0.5;
         const double centreY = y + 0.5;
         DrawSpan<kTinted, kBlended, kUpright>(
-            rows.texture,
+            sampler,
             {rows.target.Row(y) + x, static_cast<int>(end - first),
              Round(rows.s.At(centreX, centreY) * 65536), Round(rows.t.At(centreX, centreY) * 65536),
              rows.sStep, rows.tStep},
