@@ -37,13 +37,6 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
     return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
 }
 
-bool IsNear(const SDL_Vertex* corners) {
-    return std::all_of(corners, corners + 3, [](const SDL_Vertex& corner) {
-        return std::abs(corner.position.x) < raster::kFarthest &&
-               std::abs(corner.position.y) < raster::kFarthest;
-    });
-}
-
 int Threads() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads));
 }
@@ -131,8 +124,7 @@ void CpuPainter::Draw(const Texture& texture, std::span<const SDL_Vertex> triang
     const PixelRows target = TargetRows();
     for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
         const SDL_Vertex* corners = &triangles[first];
-        // Not a number fails the test too.
-        if (!IsNear(corners))
+        if (!raster::IsNear(corners))
             continue;
         const auto [top, bottom] =
             std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});

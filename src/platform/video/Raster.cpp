@@ -398,6 +398,13 @@ RowsDrawer RowsDrawerOf(bool isTinted, bool isBlended, bool isUpright) {
 
 }  // namespace
 
+bool IsNear(const SDL_Vertex* corners) {
+    // Not a number fails the test too.
+    return std::all_of(corners, corners + 3, [](const SDL_Vertex& corner) {
+        return std::abs(corner.position.x) < kFarthest && std::abs(corner.position.y) < kFarthest;
+    });
+}
+
 void UseInstructions(Instructions instructions) {
     g_instructions = instructions;
 }
@@ -414,10 +421,8 @@ void Copy(const PixelRows& target, const PixelRows& from, const SDL_Rect& area) 
 
 void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows& texture,
                   const SDL_Vertex* corners, bool isBlended) {
-    for (int i = 0; i < 3; ++i) {
-        if (!(std::abs(corners[i].position.x) < kFarthest && std::abs(corners[i].position.y) < kFarthest))
-            return;
-    }
+    if (!IsNear(corners))
+        return;
     std::array<Corner, 3> fixed{};
     for (int i = 0; i < 3; ++i) {
         fixed[i] = {Round(double{corners[i].position.x} * kSubpixels),

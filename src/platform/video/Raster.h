@@ -28,6 +28,9 @@ constexpr int kSubpixelBits = 8;
 /// so far.
 constexpr float kFarthest = 1 << 20;
 
+/// Whether a triangle's corners all lie nearer than that, and are numbers.
+bool IsNear(const SDL_Vertex* corners);
+
 /// The instructions that drawing takes: the best that the processor has, or SSE2 alone, which every
 /// processor that runs the game has. The picture is the same with either.
 enum class Instructions { Best, Sse2 };

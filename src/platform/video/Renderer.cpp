@@ -19,12 +19,10 @@ constexpr float kMostGlyphMisfit = 0.002F;
 /// Beyond this many texels to a pixel, filtering skips some and a picture sparkles.
 constexpr float kMaxTexelsPerPixel = 2.2F;
 /// What a part of a picture's footprint costs without a GPU, in the pixels that it must save: its
-/// corners, and the pixels along its edges that are shaded in part.
+/// corners, and the pixels along its edges that are shaded in part. A cell of a turned quad's footprint
+/// costs as much, measured: cells are small, each two triangles of short rows, and the processor passes
+/// over the clear texels that they would leave out at about a third of a pixel's cost.
 constexpr float kPixelsPerPart = 1500;
-/// The same for a cell of a turned quad's footprint. Cells are many and small, each two triangles of
-/// short rows, and the processor passes over clear texels at about a third of a pixel's cost: measured,
-/// a cell costs as much as a part.
-constexpr float kPixelsPerCell = 1500;
 /// The share of a pixel's cost that it saves when it need not be blended, and what a batch of its own
 /// costs in pixels.
 constexpr float kUnblendedSaving = 0.6F;
@@ -255,8 +253,7 @@ void Renderer::SetPicture(Quad& quad, const DrawCommand& command) {
     // beside it are blended twice or not at all.
     const bool isUpright = quad.IsUpright();
     const Footprint& footprint = isUpright ? level->footprints.upright : level->footprints.turned;
-    const auto cost =
-        static_cast<float>(footprint.parts.size()) * (isUpright ? kPixelsPerPart : kPixelsPerCell);
+    const auto cost = static_cast<float>(footprint.parts.size()) * kPixelsPerPart;
     const float area = pixels.x * pixels.y;
     const bool covers = !quad.isOpaque && quad.colour.a == SDL_ALPHA_OPAQUE && footprint.opaqueShare > 0;
     const float saved = area * (1 - footprint.share) +
