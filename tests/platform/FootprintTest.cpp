@@ -34,6 +34,30 @@ bool IsInside(const std::vector<Rect>& parts, Vec2 point) {
     });
 }
 
+/// Inside a convex polygon, or on its edge, whichever way round it goes.
+bool IsInside(const std::vector<Vec2>& polygon, Vec2 point) {
+    bool isLeft = false;
+    bool isRight = false;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 edge = polygon[(i + 1) % polygon.size()] - polygon[i];
+        const Vec2 toPoint = point - polygon[i];
+        const float cross = edge.x * toPoint.y - edge.y * toPoint.x;
+        isLeft |= cross > 1e-5F;
+        isRight |= cross < -1e-5F;
+    }
+    return !(isLeft && isRight);
+}
+
+float AreaOf(const std::vector<Vec2>& polygon) {
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i];
+        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        twice += from.x * to.y - to.x * from.y;
+    }
+    return std::abs(twice) / 2;
+}
+
 TEST(FootprintTest, LeavesOutOnlyWhatNoFilteredSampleReads) {
     constexpr int kSide = 96;
     const std::vector<std::pair<std::string, Alpha>> shapes{
@@ -52,6 +76,19 @@ TEST(FootprintTest, LeavesOutOnlyWhatNoFilteredSampleReads) {
         const Bitmap bitmap = Paint(kSide, alphaAt);
         const Footprints footprints = bitmap.FootprintsOf();
         ASSERT_FALSE(footprints.upright.parts.empty()) << name;
+        // The outline, as the parts, holds all that a sample of colour may fall in.
+        for (int y = 0; y < kSide && !footprints.outline.empty(); ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                if (bitmap.AlphaAt(x, y) == 0)
+                    continue;
+                for (const Vec2 offset :
+                     {Vec2{-0.49F, -0.49F}, Vec2{1.49F, -0.49F}, Vec2{-0.49F, 1.49F}, Vec2{1.49F, 1.49F}}) {
+                    const Vec2 point = glm::clamp(Vec2(x, y) + offset, 0.0F, float{kSide});
+                    ASSERT_TRUE(IsInside(footprints.outline, point / float{kSide}))
+                        << name << ": the pixel at " << x << "," << y << " is outside the outline";
+                }
+            }
+        }
         // Those of an upright quad, and the cells of a turned one where the bitmap's edge is clear.
         for (const auto& [parts, opaqueFrom, share, opaqueShare, ink] :
              {footprints.upright, footprints.turned}) {
@@ -90,6 +127,10 @@ TEST(FootprintTest, LeavesOutOnlyWhatNoFilteredSampleReads) {
         << "the gap between the bars is drawn";
     EXPECT_FALSE(IsInside(Paint(kSide, shapes[2].second).FootprintsOf().upright.parts, {0.1F, 0.9F}))
         << "the far corner from the speck is drawn";
+    // Round, the outline is nearly a circle's; two bars at the sides leave out too little for one.
+    const std::vector<Vec2> outline = Paint(kSide, Ring(kSide, 46, 28)).FootprintsOf().outline;
+    EXPECT_LT(AreaOf(outline), 0.8F) << "the ring's outline is " << testing::PrintToString(outline);
+    EXPECT_THAT(Paint(kSide, shapes[3].second).FootprintsOf().outline, testing::IsEmpty());
     const Footprints disc = Paint(kSide, shapes.back().second).FootprintsOf();
     EXPECT_LT(disc.upright.opaqueFrom, disc.upright.parts.size()) << "the disc's middle is blended";
     EXPECT_THAT(disc.turned.parts, testing::IsEmpty())

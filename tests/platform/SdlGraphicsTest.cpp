@@ -245,6 +245,33 @@ TEST_P(SdlGraphicsTest, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     }
 }
 
+TEST_P(SdlGraphicsTest, ATurningRoundPictureIsRedrawnOnlyInTheBoxAroundItsColour) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
+    ASSERT_TRUE(window) << window.Reason();
+    const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
+    const Sprite ring = MakeRing(0);
+    for (int step = 0; step < 12; ++step) {
+        const float degrees = 30 + static_cast<float>(step) * 3;
+        Add(background);
+        DrawCommand& turning = Add(ring, {{-30, -30}, {30, 30}});
+        turning.toWindow = turning.toWindow * Transform::Of({50.3F, 49.6F}, degrees, {1, 1});
+        m_graphics.Present(m_frame);
+        // The ring's colour lies within 29 pixels of its middle; the box around its turned square
+        // is 80 pixels a side or more. The first frames are drawn whole.
+        if (step >= 4) {
+            EXPECT_LE(m_graphics.DrawnPixels(), 64 * 64) << "turned " << degrees << " degrees";
+        }
+        Draw();
+        std::vector<std::uint32_t> shown(kSide * kSide);
+        ASSERT_TRUE(m_graphics.ReadWindow({0, 0, kSide, kSide}, shown.data(), kSide * sizeof(std::uint32_t)));
+        for (int i = 0; i < kSide * kSide; ++i) {
+            ASSERT_EQ(shown[i] & ~kOpaque, Pixel(i % kSide, i / kSide))
+                << "at " << i % kSide << "," << i / kSide << ", turned " << degrees << " degrees";
+        }
+    }
+}
+
 TEST_P(SdlGraphicsTest, APictureDrawnOnlyWhereItHoldsColourLooksAsIfDrawnWhole) {
     // The same ring, once on transparent texels, which leave it drawn in parts, and once on texels of the
     // faintest black, which must all be drawn and darken what is beneath by a step at most.

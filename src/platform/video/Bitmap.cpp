@@ -1,7 +1,10 @@
 #include "platform/video/Bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cmath>
+#include <numbers>
 
 #include <SDL_image.h>
 
@@ -58,6 +61,62 @@ Footprint::Footprint(std::vector<Rect> blended, const std::vector<Rect>& opaque)
     }
 }
 
+std::vector<Vec2> Bitmap::OutlineOf() const {
+    // The polygon bounded by a line in each of these many directions round the circle, each as far out
+    // as the pixels that hold colour reach that way, so that it hugs a disc as closely as a square.
+    constexpr int kSides = 16;
+    /// Above this share of the whole, it leaves out too little to be worth its corners.
+    constexpr float kMostShare = 0.9F;
+    std::array<Vec2, kSides> directions{};
+    std::array<float, kSides> reaches{};
+    for (int i = 0; i < kSides; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSides;
+        directions[i] = {std::cos(angle), std::sin(angle)};
+        reaches[i] = -std::numeric_limits<float>::infinity();
+    }
+    // A sample reads a pixel from half a pixel before it to half a pixel after it on each axis.
+    const Vec2 size(m_size);
+    for (int y = 0; y < m_size.y; ++y) {
+        int left = 0;
+        while (left < m_size.x && AlphaAt(left, y) == SDL_ALPHA_TRANSPARENT)
+            ++left;
+        if (left == m_size.x)
+            continue;
+        int right = m_size.x - 1;
+        while (AlphaAt(right, y) == SDL_ALPHA_TRANSPARENT)
+            --right;
+        const Vec2 min = glm::max(Vec2(left, y) - 0.5F, Vec2(0));
+        const Vec2 max = glm::min(Vec2(right, y) + 1.5F, size);
+        for (int i = 0; i < kSides; ++i) {
+            for (const Vec2 corner : {min, max, Vec2{min.x, max.y}, Vec2{max.x, min.y}})
+                reaches[i] = std::max(reaches[i], glm::dot(corner, directions[i]));
+        }
+    }
+    if (!std::isfinite(reaches[0]))
+        return {};
+    // Each corner is where the lines of two directions side by side cross.
+    std::vector<Vec2> corners;
+    float area = 0;
+    const float sine = directions[1].y;
+    for (int i = 0; i < kSides; ++i) {
+        const Vec2 a = directions[i];
+        const Vec2 b = directions[(i + 1) % kSides];
+        const float reachA = reaches[i];
+        const float reachB = reaches[(i + 1) % kSides];
+        corners.push_back(Vec2{reachA * b.y - reachB * a.y, reachB * a.x - reachA * b.x} / sine);
+    }
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 from = corners[i];
+        const Vec2 to = corners[(i + 1) % corners.size()];
+        area += from.x * to.y - to.x * from.y;
+    }
+    if (std::abs(area) / 2 > kMostShare * size.x * size.y)
+        return {};
+    for (Vec2& corner : corners)
+        corner /= size;
+    return corners;
+}
+
 Footprints Bitmap::FootprintsOf() const {
     // Cells of at least this many pixels a side, at most this many across and down.
     constexpr int kLeastCell = 8;
@@ -69,8 +128,11 @@ Footprints Bitmap::FootprintsOf() const {
     constexpr float kLeastOpaqueShare = 0.25F;
     const int columns = std::min(kMostColumns, m_size.x / kLeastCell);
     const int bands = std::min(kMostBands, m_size.y / kLeastCell);
-    if (columns < 2 || bands < 2 || IsOpaque())
+    if (IsOpaque())
         return {};
+    Footprints footprints{.outline = OutlineOf()};
+    if (columns < 2 || bands < 2)
+        return footprints;
     const auto edgeOf = [](int cell, int cells, int side) { return cell * side / cells; };
 
     // A filtered sample reads the two pixels nearest to it on each axis, so each cell looks one pixel
@@ -159,7 +221,7 @@ Footprints Bitmap::FootprintsOf() const {
         }
         return Footprint(std::move(blended), opaque);
     };
-    Footprints footprints{.upright = partsOf(false)};
+    footprints.upright = partsOf(false);
     if (footprints.upright.parts.size() > kMostParts)
         footprints.upright = partsOf(true);
     if (!isWorthIt(footprints.upright))

@@ -28,6 +28,10 @@ struct Footprint {
 struct Footprints {
     Footprint upright;
     Footprint turned;
+    /// The corners of a convex polygon, in fractions with y down, outside which a filtered sample reads
+    /// only transparent pixels: where a turned quad is drawn, a change reaches no further than the box
+    /// around it. Empty when it would leave out little of the whole.
+    std::vector<Vec2> outline;
 };
 
 /// Pixels in memory, with premultiplied alpha: filtering them leaves no dark fringe round a shape.
@@ -56,6 +60,8 @@ public:
     /// its middle to be rounded off a slanted line; they are only known of a bitmap whose edge is clear,
     /// since the outline of the quad gains corners too.
     Footprints FootprintsOf() const;
+    /// The `outline` of the footprints.
+    std::vector<Vec2> OutlineOf() const;
 
     /// A copy of `part`. Where that reaches outside, the pixels of the edge are repeated.
     Bitmap Cut(const SDL_Rect& part) const;

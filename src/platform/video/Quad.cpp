@@ -60,6 +60,17 @@ bool Quad::operator==(const Quad& other) const {
            sameColour(colour, other.colour) && clip == other.clip && isOpaque == other.isOpaque;
 }
 
+void Quad::ReachOnlyInside(std::span<const Vec2> outline) {
+    if (outline.empty())
+        return;
+    Rect box{toWindow * PointAt(outline.front()), toWindow * PointAt(outline.front())};
+    for (const Vec2 corner : outline.subspan(1)) {
+        const Vec2 pixel = toWindow * PointAt(corner);
+        box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+    }
+    reach = reach.Intersection(box);
+}
+
 std::span<const Rect> Quad::BlendedParts() const {
     if (!parts)
         return {&kUnitRect, 1};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "platform/video/Painter.h"
 
 namespace hearthside {
+
+inline const Rect kEverywhere{Vec2(-std::numeric_limits<float>::infinity()),
+                              Vec2(std::numeric_limits<float>::infinity())};
 
 /// A textured parallelogram on its way to the screen.
 struct Quad {
@@ -29,12 +33,17 @@ struct Quad {
     const std::vector<Rect>* parts = nullptr;
     std::size_t opaqueFrom = 0;
     Rect ink = kUnitRect;
+    /// In pixels, around all that drawing it may change, before the clip.
+    Rect reach = kEverywhere;
 
     /// Whether the two put the same texels on the same pixels.
     bool operator==(const Quad& other) const;
     bool IsUpright() const { return toWindow.columns[0].y == 0 && toWindow.columns[1].x == 0; }
     /// A rectangle around the pixels that it touches.
-    Rect Bounds() const { return (toWindow * AreaOf(ink)).Intersection(clip); }
+    Rect Bounds() const { return (toWindow * AreaOf(ink)).Intersection(reach).Intersection(clip); }
+    /// Narrows its `reach` to the box around a convex polygon, in fractions of it from the top left,
+    /// outside which drawing it changes nothing.
+    void ReachOnlyInside(std::span<const Vec2> outline);
     /// The parts that are blended, all of it when it has none; and those that cover.
     std::span<const Rect> BlendedParts() const;
     std::span<const Rect> OpaqueParts() const;
@@ -44,6 +53,9 @@ struct Quad {
     void Triangulate(std::vector<SDL_Vertex>& vertices, std::span<const Rect> someParts) const;
 
 private:
+    Vec2 PointAt(Vec2 fraction) const {
+        return {area.min.x + fraction.x * area.Size().x, area.max.y - fraction.y * area.Size().y};
+    }
     /// The part of `area` that a rectangle of fractions from its top left covers.
     Rect AreaOf(const Rect& fractions) const {
         const Vec2 size = area.Size();

@@ -263,6 +263,9 @@ void Renderer::SetPicture(Quad& quad, const DrawCommand& command) {
         quad.opaqueFrom = covers ? footprint.opaqueFrom : footprint.parts.size();
         quad.ink = footprint.ink;
     }
+    // Turned, the box around the whole quad may hold twice what a round picture colours.
+    if (isWhole && !isUpright)
+        quad.ReachOnlyInside(level->footprints.outline);
 }
 
 void Renderer::SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit) {
