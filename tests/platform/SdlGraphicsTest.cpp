@@ -245,6 +245,40 @@ TEST_P(SdlGraphicsTest, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     }
 }
 
+TEST_P(SdlGraphicsTest, AWholeEffectThatComesOrGoesAtOnceIsRedrawnAloneOverWhatStaysBehindIt) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
+    ASSERT_TRUE(window) << window.Reason();
+    const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
+    const Sprite tile = MakePicture(4, kOpaque | 0x00FF00, kOpaque | 0xFFFF00);
+    const Sprite spark = MakePicture(4, 0xFFFFFFFF, 0xC0C0C0C0);
+    // Still tiles all over, and now and then a burst of sparks in a corner in front of them. OpenGL
+    // draws the first frame that changes whole.
+    for (int frame = 0; frame < 10; ++frame) {
+        Add(background);
+        for (int i = 0; i < 25; ++i) {
+            const Vec2 corner(static_cast<float>(i % 5) * 20 + 6, static_cast<float>(i / 5) * 20 + 6);
+            Add(tile, {corner, corner + 8.0F});
+        }
+        const int sparks = frame == 5 || frame == 7 ? 20 : 0;
+        for (int i = 0; i < sparks; ++i) {
+            const Vec2 corner(static_cast<float>(i % 5) * 3 + 2, static_cast<float>(i / 5) * 3 + 80);
+            Add(spark, {corner, corner + 4.0F});
+        }
+        m_graphics.Present(m_frame);
+        if (frame >= 6) {
+            EXPECT_LE(m_graphics.DrawnPixels(), 32 * 32) << "in frame " << frame;
+        }
+        Draw();
+        std::vector<std::uint32_t> shown(kSide * kSide);
+        ASSERT_TRUE(m_graphics.ReadWindow({0, 0, kSide, kSide}, shown.data(), kSide * sizeof(std::uint32_t)));
+        for (int i = 0; i < kSide * kSide; ++i) {
+            ASSERT_EQ(shown[i] & ~kOpaque, Pixel(i % kSide, i / kSide))
+                << "at " << i % kSide << "," << i / kSide << " in frame " << frame;
+        }
+    }
+}
+
 TEST_P(SdlGraphicsTest, ATurningRoundPictureIsRedrawnOnlyInTheBoxAroundItsColour) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});

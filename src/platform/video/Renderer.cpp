@@ -159,7 +159,13 @@ std::vector<Rect> Renderer::ChangedAreas() const {
     hearthside::ChangedAreas changed(m_windowSize);
     // A particle born or gone shifts all the quads behind it: the two lists are walked side by side, and
     // where they part, the nearest place where they meet again is sought a few quads ahead in each.
+    // Where two that differ are not one picture moved, a whole effect may have come or gone at once,
+    // and the place is sought further on one side.
     constexpr std::size_t kLookAhead = 6;
+    constexpr std::size_t kFarAhead = 64;
+    const auto isMoved = [](const Quad& quad, const Quad& shown) {
+        return quad.texture == shown.texture && quad.area == shown.area && quad.uv == shown.uv;
+    };
     const std::size_t count = m_quads.size();
     const std::size_t shownCount = m_shown.size();
     std::size_t i = 0;
@@ -183,6 +189,18 @@ std::vector<Rect> Renderer::ChangedAreas() const {
                     shownSkipped = shownAhead;
                     isFound = true;
                 }
+            }
+        }
+        for (std::size_t ahead = kLookAhead + 1;
+             ahead <= kFarAhead && !isFound && !isMoved(m_quads[i], m_shown[j]); ++ahead) {
+            if (i + ahead < count && m_quads[i + ahead] == m_shown[j]) {
+                skipped = ahead;
+                shownSkipped = 0;
+                isFound = true;
+            } else if (j + ahead < shownCount && m_quads[i] == m_shown[j + ahead]) {
+                skipped = 0;
+                shownSkipped = ahead;
+                isFound = true;
             }
         }
         for (; skipped > 0 && i < count; --skipped)

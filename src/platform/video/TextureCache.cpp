@@ -181,7 +181,8 @@ void TextureCache::LoadWhatIsDecoded() {
 }
 
 void TextureCache::DropStaleTextures() {
-    const std::size_t count = m_pictures.size();
+    // Neither a picture that is gone nor one that waits unused was drawn in this frame, which is the
+    // one that the window shows: another that takes its texture's address next changes nothing shown.
     std::erase_if(m_pictures, [](const auto& item) { return item.second.picture.expired(); });
 
     int held = 0;
@@ -197,8 +198,6 @@ void TextureCache::DropStaleTextures() {
     const int budget = kTextureBudget * m_density * m_density;
     for (auto oldest = idleByAge.begin(); held > budget && oldest != idleByAge.end(); ++oldest)
         held -= AreaOf(m_pictures.extract(oldest->second).mapped());
-    if (m_pictures.size() != count)
-        ++m_generation;
 }
 
 void TextureCache::DropFormerAtlas(bool evenIfInUse) {
