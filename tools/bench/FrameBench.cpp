@@ -77,7 +77,9 @@ FrameBench::Pacing FrameBench::Pace(int frames, const std::function<bool()>& isO
         App().Draw(m_frame);
         if (m_frame != m_shown || m_harness.Machine().graphics.CanSharpen()) {
             m_harness.Machine().graphics.Present(m_frame, i == 0);
-            drawnPixels += m_harness.Machine().graphics.DrawnPixels();
+            const double drawn = m_harness.Machine().graphics.DrawnPixels();
+            drawnPixels += drawn;
+            pacing.whole += i > 0 && drawn >= double{m_frame.windowSize.x} * m_frame.windowSize.y ? 1 : 0;
             std::swap(m_frame, m_shown);
             ++pacing.drawn;
         }

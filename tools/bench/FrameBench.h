@@ -30,6 +30,8 @@ public:
         int late = 0;
         /// The share of the window that a frame drawn draws again, on average.
         double drawnShare = 0;
+        /// Those drawn again all over, after the first.
+        int whole = 0;
     };
     /// Runs frames at 60 a second as the game's window does: a frame that looks as the last is not
     /// drawn, and the rest of each period is slept.

@@ -424,10 +424,10 @@ Result<> MeasureScreen(const Options& options, const Screen& screen) {
     fmt::print("{:<26} {:5.1f}% of a core over {:.1f} s (at most {:.0f}%): {}\n", screen.name,
                pacing.cpuShare * 100, pacing.frames / double{Harness::kFramesPerSecond}, most * 100,
                Verdict(pacing.cpuShare <= most));
-    fmt::print("{:<26} {} of {} frames drawn by {}, {:.0f}% of the window in each, {} late\n", "",
+    fmt::print("{:<26} {} of {} frames drawn by {}, {:.0f}% of the window in each, {} whole, {} late\n", "",
                pacing.drawn, pacing.frames,
                harness.Machine().graphics.IsDrawnByProcessor() ? "the processor" : "OpenGL",
-               pacing.drawnShare * 100, pacing.late);
+               pacing.drawnShare * 100, pacing.whole, pacing.late);
     if (const auto& shots = Choice().shots) {
         std::filesystem::create_directories(*shots);
         const std::filesystem::path window = *shots / (FileNameOf(screen.name) + "-window.png");
