@@ -245,15 +245,54 @@ TEST_P(SdlGraphicsTest, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     }
 }
 
+TEST_P(SdlGraphicsTest, StillLayersInFrontOfWhatMovesAreNotDrawnAgainUnderASparkUntilItPassesUnderThem) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
+    ASSERT_TRUE(window) << window.Reason();
+    const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
+    const Sprite wanderer = MakePicture(4, kOpaque | 0x00FF00, kOpaque | 0xFFFF00);
+    const Sprite layer = MakePicture(4, 0x60204080, 0x40402000);
+    const Sprite spark = MakePicture(4, 0xFFFFFFFF, 0xC0C0C0C0);
+    // A square wanders along the bottom behind a stack of still layers at the top, then up through
+    // them and back; a spark twinkles over the stack all the while.
+    for (int frame = 0; frame < 46; ++frame) {
+        const float step = static_cast<float>(frame);
+        const Vec2 corner = frame < 20   ? Vec2{step * 3, 4}
+                            : frame < 30 ? Vec2{60, 4 + (step - 19) * 9}
+                                         : Vec2{60 - (step - 29) * 3, 4};
+        Add(background);
+        Add(wanderer, {corner, corner + 20.0F});
+        for (int i = 0; i < 6; ++i) {
+            const float inset = static_cast<float>(i);
+            Add(layer, {Vec2{55, 60} + inset, Vec2{85, 90} - inset});
+        }
+        if (frame % 2 == 0)
+            Add(spark, {{66, 71}, {74, 79}});
+        m_graphics.Present(m_frame);
+        const bool isSettled = (frame >= 14 && frame < 20) || frame >= 42;
+        if (isSettled) {
+            // The spark and the square, each where it is and where it was.
+            EXPECT_LE(m_graphics.QuadsDrawn(), 3) << "in frame " << frame;
+        }
+        Draw();
+        std::vector<std::uint32_t> shown(kSide * kSide);
+        ASSERT_TRUE(m_graphics.ReadWindow({0, 0, kSide, kSide}, shown.data(), kSide * sizeof(std::uint32_t)));
+        for (int i = 0; i < kSide * kSide; ++i) {
+            ASSERT_EQ(shown[i] & ~kOpaque, Pixel(i % kSide, i / kSide))
+                << "at " << i % kSide << "," << i / kSide << " in frame " << frame;
+        }
+    }
+}
+
 TEST_P(SdlGraphicsTest, AWholeEffectThatComesOrGoesAtOnceIsRedrawnAloneOverWhatStaysBehindIt) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
     ASSERT_TRUE(window) << window.Reason();
     const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
     const Sprite tile = MakePicture(4, kOpaque | 0x00FF00, kOpaque | 0xFFFF00);
-    const Sprite spark = MakePicture(4, 0xFFFFFFFF, 0xC0C0C0C0);
-    // Still tiles all over, and now and then a burst of sparks in a corner in front of them. OpenGL
-    // draws the first frame that changes whole.
+    // Still tiles all over, and now and then a burst of sparks in a corner in front of them. Each burst
+    // has a picture of its own, too large to share a texture, which goes with it. OpenGL draws the
+    // first frame that changes whole.
     for (int frame = 0; frame < 10; ++frame) {
         Add(background);
         for (int i = 0; i < 25; ++i) {
@@ -261,6 +300,7 @@ TEST_P(SdlGraphicsTest, AWholeEffectThatComesOrGoesAtOnceIsRedrawnAloneOverWhatS
             Add(tile, {corner, corner + 8.0F});
         }
         const int sparks = frame == 5 || frame == 7 ? 20 : 0;
+        const Sprite spark = sparks > 0 ? MakePicture(400, 0xFFFFFFFF, 0xC0C0C0C0) : nullptr;
         for (int i = 0; i < sparks; ++i) {
             const Vec2 corner(static_cast<float>(i % 5) * 3 + 2, static_cast<float>(i / 5) * 3 + 80);
             Add(spark, {corner, corner + 4.0F});

@@ -79,7 +79,8 @@ FrameBench::Pacing FrameBench::Pace(int frames, const std::function<bool()>& isO
             m_harness.Machine().graphics.Present(m_frame, i == 0);
             const double drawn = m_harness.Machine().graphics.DrawnPixels();
             drawnPixels += drawn;
-            pacing.whole += i > 0 && drawn >= double{m_frame.windowSize.x} * m_frame.windowSize.y ? 1 : 0;
+            pacing.whole +=
+                i > 0 && drawn >= static_cast<double>(m_frame.windowSize.x) * m_frame.windowSize.y ? 1 : 0;
             std::swap(m_frame, m_shown);
             ++pacing.drawn;
         }

@@ -35,6 +35,9 @@ struct Quad {
     Rect ink = kUnitRect;
     /// In pixels, around all that drawing it may change, before the clip.
     Rect reach = kEverywhere;
+    /// In how many frames shown in a row it has been as it is; whether the renderer's backdrop holds it.
+    int stillFrames = 0;
+    bool isInBackdrop = false;
 
     /// Whether the two put the same texels on the same pixels.
     bool operator==(const Quad& other) const;

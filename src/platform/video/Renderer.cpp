@@ -27,9 +27,11 @@ constexpr float kPixelsPerPart = 1500;
 /// costs in pixels.
 constexpr float kUnblendedSaving = 0.6F;
 constexpr float kPixelsPerBatch = 4000;
-/// How many changing frames the quads at the back must stand still for before they are drawn once
-/// into the backdrop. It is drawn at most this often.
+/// How many changing frames a quad must stand still for before the backdrop takes it. It takes more at
+/// most this often.
 constexpr int kBackdropFrames = 10;
+/// The share of the window that a frame may change and still take more quads into the backdrop.
+constexpr float kMostChangedToJoin = 0.5F;
 /// The pictures' own files have 1.5 pixels a canvas unit, their dense twins twice as many. The twins are
 /// drawn once the window would stretch the files noticeably, and until it shrinks well below that, so
 /// that a window resized about the boundary does not load them again and again.
@@ -58,13 +60,46 @@ bool Fills(const Quad& quad, const Rect& screen) {
 
 }  // namespace
 
+void CellMarks::Clear(glm::ivec2 windowSize) {
+    m_cells = windowSize / kCell + 1;
+    m_marks.assign(static_cast<std::size_t>(m_cells.x) * m_cells.y, false);
+}
+
+template <class Visit>
+bool CellMarks::AnyCell(const Rect& rect, const Visit& visit) const {
+    if (rect.IsEmpty())
+        return false;
+    // Filtering may reach a pixel beyond a quad's edge.
+    const glm::ivec2 min =
+        glm::clamp(glm::ivec2(glm::floor(rect.min - 1.0F)) / kCell, glm::ivec2(0), m_cells - 1);
+    const glm::ivec2 max =
+        glm::clamp(glm::ivec2(glm::ceil(rect.max + 1.0F)) / kCell, glm::ivec2(0), m_cells - 1);
+    for (int y = min.y; y <= max.y; ++y) {
+        for (int x = min.x; x <= max.x; ++x) {
+            if (visit(static_cast<std::size_t>(y) * m_cells.x + x))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool CellMarks::Touches(const Rect& rect) const {
+    return AnyCell(rect, [&](std::size_t cell) { return m_marks[cell]; });
+}
+
+void CellMarks::Mark(const Rect& rect) {
+    AnyCell(rect, [&](std::size_t cell) {
+        m_marks[cell] = true;
+        return false;
+    });
+}
+
 void Renderer::Draw(const DrawList& frame) {
     // A capture is seen once: it can't wait for pictures to come in at the window's density.
     m_isStill = true;
     m_isCovered = CollectVisibleQuads(frame);
     m_isStill = false;
     m_usesBackdrop = false;
-    m_isBackdropDue = false;
     const Rect screen{{0, 0}, frame.windowSize};
     Submit({&screen, 1});
 }
@@ -72,8 +107,9 @@ void Renderer::Draw(const DrawList& frame) {
 std::vector<Rect> Renderer::PrepareToShow(const DrawList& frame) {
     m_shownSharpened = m_cache.Sharpened();
     m_isCovered = CollectVisibleQuads(frame);
-    std::vector<Rect> changed = ChangedAreas();
-    FollowBackdrop(!changed.empty());
+    m_backdropRepairs.clear();
+    std::vector<Rect> changed = Compare();
+    FollowBackdrop(changed);
     m_shown = m_quads;
     m_isShownCovered = m_isCovered;
     m_shownSize = frame.windowSize;
@@ -84,20 +120,20 @@ std::vector<Rect> Renderer::PrepareToShow(const DrawList& frame) {
 void Renderer::Submit(std::span<const Rect> areas) {
     m_textureSwitches = 0;
     m_quadsInParts = 0;
-    if (std::exchange(m_isBackdropDue, false))
-        DrawBackdrop();
-    const std::size_t behind = m_usesBackdrop ? m_backdropCount : 0;
+    m_quadsDrawn = 0;
+    if (m_usesBackdrop)
+        RepairBackdrop();
     for (const Rect& area : areas) {
         const SDL_Rect pixels = PixelsOf(area);
         if (pixels.w <= 0 || pixels.h <= 0)
             continue;
         const bool isWhole = area == Rect{{0, 0}, m_windowSize};
-        m_painter.SetClip(isWhole && behind == 0 ? nullptr : &pixels);
-        if (behind > 0)
+        m_painter.SetClip(isWhole && !m_usesBackdrop ? nullptr : &pixels);
+        if (m_usesBackdrop)
             m_painter.Copy(*m_backdrop, pixels);
         else if (!m_isCovered)
             m_painter.FillBlack();
-        SubmitQuads(area, behind);
+        m_quadsDrawn += SubmitQuads(area, m_usesBackdrop ? Layers::Front : Layers::All);
         m_painter.SetClip(nullptr);
     }
     // The textures drawn from may go at the end of the frame.
@@ -105,56 +141,95 @@ void Renderer::Submit(std::span<const Rect> areas) {
     m_cache.EndFrame();
 }
 
-void Renderer::FollowBackdrop(bool hasChanged) {
-    m_usesBackdrop = false;
-    if (m_windowSize != m_shownSize || m_cache.Generation() != m_shownGeneration ||
-        m_isCovered != m_isShownCovered) {
-        m_backdropCount = 0;
-        m_stillFrames = 0;
-        return;
-    }
-    if (!hasChanged)
-        return;
-    std::size_t still = 0;
-    while (still < m_quads.size() && still < m_shown.size() &&
-           m_quads[m_quads.size() - 1 - still] == m_shown[m_shown.size() - 1 - still])
-        ++still;
-    if (still < m_backdropCount)
-        m_backdropCount = 0;
-    m_stillCount = m_stillFrames == 0 ? still : std::min(m_stillCount, still);
-    if (++m_stillFrames >= kBackdropFrames) {
-        // Only what stood still all that time, and only when it holds more than the backdrop does.
-        if (m_stillCount > m_backdropCount) {
-            m_backdropCount = m_stillCount;
-            m_isBackdropDue = true;
-        }
-        m_stillFrames = 0;
-    }
-    m_usesBackdrop = m_backdropCount > 0;
+bool Renderer::IsShownOutOfDate() const {
+    return m_windowSize != m_shownSize || m_cache.Generation() != m_shownGeneration ||
+           m_isCovered != m_isShownCovered;
 }
 
-void Renderer::DrawBackdrop() {
+void Renderer::FollowBackdrop(std::span<const Rect> changed) {
+    m_usesBackdrop = false;
+    if (IsShownOutOfDate()) {
+        // Nothing is taken over from the quads shown, and what the backdrop holds may have changed.
+        m_isBackdropBlank = false;
+        m_framesSinceJoining = 0;
+        return;
+    }
+    // Quads come into it in a frame that draws little, rather than adding to one that is busy.
+    float changedPixels = 0;
+    for (const Rect& area : changed)
+        changedPixels += area.Size().x * area.Size().y;
+    const bool mayJoin = !changed.empty() && ++m_framesSinceJoining >= kBackdropFrames &&
+                         changedPixels < kMostChangedToJoin * m_windowSize.x * m_windowSize.y;
+    if (mayJoin)
+        m_framesSinceJoining = 0;
+    // From the back: the backdrop may hold a quad only where none that it leaves out lies behind it, so
+    // that what is drawn over a copy of it is all in front of all that it holds.
+    m_cellsInFront.Clear(m_windowSize);
+    bool holdsAny = false;
+    bool hasJoined = false;
+    for (auto quad = m_quads.rbegin(); quad != m_quads.rend(); ++quad) {
+        const Rect bounds = quad->Bounds();
+        const bool isClear = !m_cellsInFront.Touches(bounds);
+        if (quad->isInBackdrop && !isClear) {
+            quad->isInBackdrop = false;
+            m_backdropRepairs.push_back(bounds);
+        } else if (!quad->isInBackdrop && isClear && mayJoin && quad->stillFrames >= kBackdropFrames) {
+            quad->isInBackdrop = true;
+            m_backdropRepairs.push_back(bounds);
+            hasJoined = true;
+        }
+        if (!quad->isInBackdrop)
+            m_cellsInFront.Mark(bounds);
+        holdsAny |= quad->isInBackdrop;
+    }
+    if (hasJoined && !m_isBackdropBlank) {
+        // What it held before is drawn over where it holds nothing now.
+        m_backdropRepairs = {Rect{{0, 0}, m_windowSize}};
+        m_isBackdropBlank = true;
+    }
+    if (!holdsAny) {
+        m_backdropRepairs.clear();
+        m_isBackdropBlank = false;
+    }
+    m_usesBackdrop = holdsAny;
+}
+
+void Renderer::RepairBackdrop() {
+    if (m_backdropRepairs.empty())
+        return;
     if (m_backdropSize != m_windowSize || !m_backdrop) {
         m_backdropSize = m_windowSize;
         m_backdrop = m_painter.MakeTarget(m_windowSize);
+        m_backdropRepairs = {Rect{{0, 0}, m_windowSize}};
     }
     Texture* target = m_painter.Target();
     if (!m_backdrop || !m_painter.SetTarget(m_backdrop.get())) {
-        m_backdropCount = 0;
+        // The window is drawn whole from what the frame holds, and the backdrop is begun again.
+        for (std::vector<Quad>* quads : {&m_quads, &m_shown}) {
+            for (Quad& quad : *quads)
+                quad.isInBackdrop = false;
+        }
         m_usesBackdrop = false;
+        m_isBackdropBlank = false;
         return;
     }
-    m_painter.FillBlack();
-    // Only the backmost quads: those in front of them are drawn over the copy.
-    const std::size_t front = m_quads.size() - m_backdropCount;
-    SubmitQuads(Rect{{0, 0}, m_windowSize}, 0, front);
+    hearthside::ChangedAreas repairs(m_windowSize);
+    for (const Rect& area : m_backdropRepairs)
+        repairs.Add(area);
+    for (const Rect& area : repairs.Cover()) {
+        const SDL_Rect pixels = PixelsOf(area);
+        m_painter.SetClip(&pixels);
+        m_painter.FillBlack();
+        SubmitQuads(area, Layers::Backdrop);
+    }
+    m_painter.SetClip(nullptr);
     m_painter.SetTarget(target);
+    m_backdropRepairs.clear();
 }
 
-std::vector<Rect> Renderer::ChangedAreas() const {
+std::vector<Rect> Renderer::Compare() {
     const Rect screen{{0, 0}, m_windowSize};
-    if (m_windowSize != m_shownSize || m_cache.Generation() != m_shownGeneration ||
-        m_isCovered != m_isShownCovered)
+    if (IsShownOutOfDate())
         return {screen};
     hearthside::ChangedAreas changed(m_windowSize);
     // A particle born or gone shifts all the quads behind it: the two lists are walked side by side, and
@@ -166,14 +241,20 @@ std::vector<Rect> Renderer::ChangedAreas() const {
     const auto isMoved = [](const Quad& quad, const Quad& shown) {
         return quad.texture == shown.texture && quad.area == shown.area && quad.uv == shown.uv;
     };
-    const std::size_t count = m_quads.size();
-    const std::size_t shownCount = m_shown.size();
+    const auto takeOver = [&](std::size_t i, std::size_t j) {
+        m_quads[i].stillFrames = m_shown[j].stillFrames + 1;
+        m_quads[i].isInBackdrop = m_shown[j].isInBackdrop;
+    };
+    // What stands still at the back first, however much came or went in front of it.
+    std::size_t count = m_quads.size();
+    std::size_t shownCount = m_shown.size();
+    while (count > 0 && shownCount > 0 && m_quads[count - 1] == m_shown[shownCount - 1])
+        takeOver(--count, --shownCount);
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < count && j < shownCount) {
         if (m_quads[i] == m_shown[j]) {
-            ++i;
-            ++j;
+            takeOver(i++, j++);
             continue;
         }
         // Each quad that differs, unless skipping a few on either side finds the two alike again.
@@ -206,13 +287,19 @@ std::vector<Rect> Renderer::ChangedAreas() const {
         for (; skipped > 0 && i < count; --skipped)
             changed.Add(m_quads[i++].Bounds());
         for (; shownSkipped > 0 && j < shownCount; --shownSkipped)
-            changed.Add(m_shown[j++].Bounds());
+            Forget(m_shown[j++], changed);
     }
     for (; i < count; ++i)
         changed.Add(m_quads[i].Bounds());
     for (; j < shownCount; ++j)
-        changed.Add(m_shown[j].Bounds());
+        Forget(m_shown[j], changed);
     return changed.Cover();
+}
+
+void Renderer::Forget(const Quad& shown, hearthside::ChangedAreas& changed) {
+    changed.Add(shown.Bounds());
+    if (shown.isInBackdrop)
+        m_backdropRepairs.push_back(shown.Bounds());
 }
 
 bool Renderer::CollectVisibleQuads(const DrawList& frame) {
@@ -320,7 +407,7 @@ void Renderer::SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit) {
     quad.uv = region.uv;
 }
 
-void Renderer::SubmitQuads(const Rect& area, std::size_t behind, std::size_t inFront) {
+int Renderer::SubmitQuads(const Rect& area, Layers layers) {
     int switches = 0;
     int inParts = 0;
     const Texture* texture = nullptr;
@@ -343,10 +430,12 @@ void Renderer::SubmitQuads(const Rect& area, std::size_t behind, std::size_t inF
         }
         quad.Triangulate(m_vertices, parts);
     };
-    const auto end = m_quads.rend() - static_cast<std::ptrdiff_t>(inFront);
-    for (auto quad = m_quads.rbegin() + static_cast<std::ptrdiff_t>(behind); quad < end; ++quad) {
-        if (quad->Bounds().Intersection(area).IsEmpty())
+    int drawn = 0;
+    for (auto quad = m_quads.rbegin(); quad != m_quads.rend(); ++quad) {
+        if ((layers == Layers::Backdrop && !quad->isInBackdrop) ||
+            (layers == Layers::Front && quad->isInBackdrop) || quad->Bounds().Intersection(area).IsEmpty())
             continue;
+        ++drawn;
         inParts += quad->parts ? 1 : 0;
         if (quad->isOpaque) {
             add(*quad, quad->BlendedParts(), true);
@@ -359,6 +448,7 @@ void Renderer::SubmitQuads(const Rect& area, std::size_t behind, std::size_t inF
     drawBatch();
     m_textureSwitches = std::max(m_textureSwitches, switches);
     m_quadsInParts = std::max(m_quadsInParts, inParts);
+    return drawn;
 }
 
 }  // namespace hearthside

@@ -8,6 +8,25 @@
 
 namespace hearthside {
 
+class ChangedAreas;
+
+/// Which cells of a coarse grid over the window some rectangles touch, or the pixels beside them.
+class CellMarks {
+public:
+    void Clear(glm::ivec2 windowSize);
+    bool Touches(const Rect& rect) const;
+    void Mark(const Rect& rect);
+
+private:
+    static constexpr int kCell = 32;
+
+    template <class Visit>
+    bool AnyCell(const Rect& rect, const Visit& visit) const;
+
+    glm::ivec2 m_cells{};
+    std::vector<bool> m_marks;
+};
+
 /// Draws a `DrawList` in as few batches and with as few pixels as it can, since many machines have to
 /// do it without a graphics card.
 class Renderer {
@@ -26,6 +45,8 @@ public:
     /// In the last frame drawn: how often it changed textures, and how many quads it drew in parts.
     int TextureSwitches() const { return m_textureSwitches; }
     int QuadsInParts() const { return m_quadsInParts; }
+    /// How many quads it drew in the areas of the last frame, counted in each.
+    int QuadsDrawn() const { return m_quadsDrawn; }
     /// Whether the last frame shown would look sharper if it were drawn again: pictures came in at the
     /// window's density, or text has come to rest at a size of its own.
     bool CanSharpen() const {
@@ -35,15 +56,23 @@ public:
 private:
     /// Fills `m_quads` from front to back, down to the first that hides all behind it; true if one does.
     bool CollectVisibleQuads(const DrawList& frame);
-    /// Where the collected quads differ from the shown ones.
-    std::vector<Rect> ChangedAreas() const;
+    /// Whether the quads shown can't be compared with those collected.
+    bool IsShownOutOfDate() const;
+    /// Where the collected quads differ from the shown ones. Each that is as one shown was takes over
+    /// how long that stood still, and whether the backdrop holds it.
+    std::vector<Rect> Compare();
+    /// A quad shown that is not there any longer, or not as it was.
+    void Forget(const Quad& shown, hearthside::ChangedAreas& changed);
     void SetPicture(Quad& quad, const DrawCommand& command);
     void SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit);
-    /// Keeps the backdrop in step with the quads at the back, once they are collected.
-    void FollowBackdrop(bool hasChanged);
-    void DrawBackdrop();
-    /// Those in front of the `behind` backmost and behind the `inFront` frontmost.
-    void SubmitQuads(const Rect& area, std::size_t behind = 0, std::size_t inFront = 0);
+    /// Chooses, once the quads are compared, which of them the backdrop holds: those that stood still,
+    /// with nothing that it leaves out behind them.
+    void FollowBackdrop(std::span<const Rect> changed);
+    /// Draws the backdrop again where what it holds changed.
+    void RepairBackdrop();
+    enum class Layers { All, Backdrop, Front };
+    /// Those inside `area`, of all or of those that the backdrop holds or leaves out; how many.
+    int SubmitQuads(const Rect& area, Layers layers = Layers::All);
 
     Painter& m_painter;
     TextureCache m_cache;
@@ -62,20 +91,24 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     int m_textureSwitches = 0;
     int m_quadsInParts = 0;
+    int m_quadsDrawn = 0;
 
-    /// The backmost quads that stood still while those in front of them moved, drawn once over black.
-    /// An area that changed is then started from a copy of it, rather than drawing every layer again:
-    /// without a GPU, a sparkle over a room or confetti over a dimmed board costs little.
+    /// Quads that stood still while others moved in front of them, drawn over black: an area that
+    /// changed is started from a copy of it, rather than drawing every layer again. Without a GPU, a
+    /// sparkle over a room or confetti over a dimmed board costs little, and an explosion over the
+    /// board draws none of the pieces that it leaves alone.
     OwnedTexture m_backdrop;
     glm::ivec2 m_backdropSize{};
-    /// How many quads, from the back, it holds; none when it is out of date.
-    std::size_t m_backdropCount = 0;
-    /// Whether it is to be drawn before the areas of the frame prepared last, and whether they start from it.
-    bool m_isBackdropDue = false;
+    /// Whether the frame prepared last starts its areas from a copy of it.
     bool m_usesBackdrop = false;
-    /// The fewest quads that stood still at the back in the frames that changed since the count started.
-    std::size_t m_stillCount = 0;
-    int m_stillFrames = 0;
+    /// Whether it holds nothing but the quads marked as in it.
+    bool m_isBackdropBlank = false;
+    /// Where it is to be drawn again before those areas, as the quads that it holds changed.
+    std::vector<Rect> m_backdropRepairs;
+    /// The changing frames since quads last came into it.
+    int m_framesSinceJoining = 0;
+    /// Where the quads that it leaves out lie, worked out from the back.
+    CellMarks m_cellsInFront;
 };
 
 }  // namespace hearthside

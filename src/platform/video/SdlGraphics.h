@@ -28,6 +28,7 @@ public:
     /// In the last frame presented or captured.
     int TextureSwitches() const { return m_renderer ? m_renderer->TextureSwitches() : 0; }
     int QuadsInParts() const { return m_renderer ? m_renderer->QuadsInParts() : 0; }
+    int QuadsDrawn() const { return m_renderer ? m_renderer->QuadsDrawn() : 0; }
     /// Drawn again for the last frame presented.
     double DrawnPixels() const { return m_drawnPixels; }
     /// Whether a frame that looks as the last is worth presenting all the same, being sharper.
