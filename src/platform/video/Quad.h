@@ -35,6 +35,8 @@ struct Quad {
     Rect ink = kUnitRect;
     /// In pixels, around all that drawing it may change, before the clip.
     Rect reach = kEverywhere;
+    /// `Bounds`, kept once the renderer has collected it.
+    Rect touched;
     /// In how many frames shown in a row it has been as it is; whether the renderer's backdrop holds it.
     int stillFrames = 0;
     bool isInBackdrop = false;

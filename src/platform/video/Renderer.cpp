@@ -62,7 +62,7 @@ bool Fills(const Quad& quad, const Rect& screen) {
 
 void CellMarks::Clear(glm::ivec2 windowSize) {
     m_cells = windowSize / kCell + 1;
-    m_marks.assign(static_cast<std::size_t>(m_cells.x) * m_cells.y, false);
+    m_marks.assign(static_cast<std::size_t>(m_cells.x) * m_cells.y, 0);
 }
 
 template <class Visit>
@@ -84,12 +84,12 @@ bool CellMarks::AnyCell(const Rect& rect, const Visit& visit) const {
 }
 
 bool CellMarks::Touches(const Rect& rect) const {
-    return AnyCell(rect, [&](std::size_t cell) { return m_marks[cell]; });
+    return AnyCell(rect, [&](std::size_t cell) { return m_marks[cell] != 0; });
 }
 
 void CellMarks::Mark(const Rect& rect) {
     AnyCell(rect, [&](std::size_t cell) {
-        m_marks[cell] = true;
+        m_marks[cell] = 1;
         return false;
     });
 }
@@ -168,7 +168,7 @@ void Renderer::FollowBackdrop(std::span<const Rect> changed) {
     bool holdsAny = false;
     bool hasJoined = false;
     for (auto quad = m_quads.rbegin(); quad != m_quads.rend(); ++quad) {
-        const Rect bounds = quad->Bounds();
+        const Rect bounds = quad->touched;
         const bool isClear = !m_cellsInFront.Touches(bounds);
         if (quad->isInBackdrop && !isClear) {
             quad->isInBackdrop = false;
@@ -234,8 +234,8 @@ std::vector<Rect> Renderer::Compare() {
     hearthside::ChangedAreas changed(m_windowSize);
     // A particle born or gone shifts all the quads behind it: the two lists are walked side by side, and
     // where they part, the nearest place where they meet again is sought a few quads ahead in each.
-    // Where two that differ are not one picture moved, a whole effect may have come or gone at once,
-    // and the place is sought further on one side.
+    // Where two that differ right after a run of those alike are not one picture moved, a whole effect
+    // may have come or gone at once, and the place is sought further on one side.
     constexpr std::size_t kLookAhead = 6;
     constexpr std::size_t kFarAhead = 64;
     const auto isMoved = [](const Quad& quad, const Quad& shown) {
@@ -252,15 +252,20 @@ std::vector<Rect> Renderer::Compare() {
         takeOver(--count, --shownCount);
     std::size_t i = 0;
     std::size_t j = 0;
+    bool mayLookFar = true;
     while (i < count && j < shownCount) {
         if (m_quads[i] == m_shown[j]) {
             takeOver(i++, j++);
+            mayLookFar = true;
             continue;
         }
-        // Each quad that differs, unless skipping a few on either side finds the two alike again.
+        // Each quad that differs, unless skipping a few on either side finds the two alike again. One
+        // picture moved, as a particle is, is most likely just that, once a step either way is tried.
         std::size_t skipped = 1;
         std::size_t shownSkipped = 1;
-        bool isFound = false;
+        const bool isOneStep = (i + 1 < count && m_quads[i + 1] == m_shown[j]) ||
+                               (j + 1 < shownCount && m_quads[i] == m_shown[j + 1]);
+        bool isFound = !isOneStep && isMoved(m_quads[i], m_shown[j]);
         for (std::size_t distance = 1; distance <= 2 * kLookAhead && !isFound; ++distance) {
             for (std::size_t ahead = 0; ahead <= distance && !isFound; ++ahead) {
                 const std::size_t shownAhead = distance - ahead;
@@ -272,8 +277,7 @@ std::vector<Rect> Renderer::Compare() {
                 }
             }
         }
-        for (std::size_t ahead = kLookAhead + 1;
-             ahead <= kFarAhead && !isFound && !isMoved(m_quads[i], m_shown[j]); ++ahead) {
+        for (std::size_t ahead = kLookAhead + 1; ahead <= kFarAhead && mayLookFar && !isFound; ++ahead) {
             if (i + ahead < count && m_quads[i + ahead] == m_shown[j]) {
                 skipped = ahead;
                 shownSkipped = 0;
@@ -284,22 +288,24 @@ std::vector<Rect> Renderer::Compare() {
                 isFound = true;
             }
         }
+        // Among many that change, such as a cloud of particles, the look far ahead waits for the next run.
+        mayLookFar = false;
         for (; skipped > 0 && i < count; --skipped)
-            changed.Add(m_quads[i++].Bounds());
+            changed.Add(m_quads[i++].touched);
         for (; shownSkipped > 0 && j < shownCount; --shownSkipped)
             Forget(m_shown[j++], changed);
     }
     for (; i < count; ++i)
-        changed.Add(m_quads[i].Bounds());
+        changed.Add(m_quads[i].touched);
     for (; j < shownCount; ++j)
         Forget(m_shown[j], changed);
     return changed.Cover();
 }
 
 void Renderer::Forget(const Quad& shown, hearthside::ChangedAreas& changed) {
-    changed.Add(shown.Bounds());
+    changed.Add(shown.touched);
     if (shown.isInBackdrop)
-        m_backdropRepairs.push_back(shown.Bounds());
+        m_backdropRepairs.push_back(shown.touched);
 }
 
 bool Renderer::CollectVisibleQuads(const DrawList& frame) {
@@ -331,6 +337,7 @@ bool Renderer::CollectVisibleQuads(const DrawList& frame) {
         }
         if (!quad.texture)
             continue;
+        quad.touched = quad.Bounds();
         m_quads.push_back(quad);
         if (quad.isOpaque && Fills(quad, screen))
             return true;
@@ -433,7 +440,7 @@ int Renderer::SubmitQuads(const Rect& area, Layers layers) {
     int drawn = 0;
     for (auto quad = m_quads.rbegin(); quad != m_quads.rend(); ++quad) {
         if ((layers == Layers::Backdrop && !quad->isInBackdrop) ||
-            (layers == Layers::Front && quad->isInBackdrop) || quad->Bounds().Intersection(area).IsEmpty())
+            (layers == Layers::Front && quad->isInBackdrop) || quad->touched.Intersection(area).IsEmpty())
             continue;
         ++drawn;
         inParts += quad->parts ? 1 : 0;

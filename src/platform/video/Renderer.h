@@ -18,13 +18,13 @@ public:
     void Mark(const Rect& rect);
 
 private:
-    static constexpr int kCell = 32;
+    static constexpr int kCell = 64;
 
     template <class Visit>
     bool AnyCell(const Rect& rect, const Visit& visit) const;
 
     glm::ivec2 m_cells{};
-    std::vector<bool> m_marks;
+    std::vector<std::uint8_t> m_marks;
 };
 
 /// Draws a `DrawList` in as few batches and with as few pixels as it can, since many machines have to
