@@ -254,8 +254,9 @@ TEST_P(SdlGraphicsTest, StillLayersInFrontOfWhatMovesAreNotDrawnAgainUnderASpark
     const Sprite layer = MakePicture(4, 0x60204080, 0x40402000);
     const Sprite spark = MakePicture(4, 0xFFFFFFFF, 0xC0C0C0C0);
     // A square wanders along the bottom behind a stack of still layers at the top, then up through
-    // them and back; a spark twinkles over the stack all the while.
-    for (int frame = 0; frame < 46; ++frame) {
+    // them and back; a spark twinkles over the stack all the while. The backdrop tells them apart by
+    // cells of 64 pixels.
+    for (int frame = 0; frame < 60; ++frame) {
         const float step = static_cast<float>(frame);
         const Vec2 corner = frame < 20   ? Vec2{step * 3, 4}
                             : frame < 30 ? Vec2{60, 4 + (step - 19) * 9}
@@ -264,12 +265,12 @@ TEST_P(SdlGraphicsTest, StillLayersInFrontOfWhatMovesAreNotDrawnAgainUnderASpark
         Add(wanderer, {corner, corner + 20.0F});
         for (int i = 0; i < 6; ++i) {
             const float inset = static_cast<float>(i);
-            Add(layer, {Vec2{55, 60} + inset, Vec2{85, 90} - inset});
+            Add(layer, {Vec2{66, 66} + inset, Vec2{96, 96} - inset});
         }
         if (frame % 2 == 0)
-            Add(spark, {{66, 71}, {74, 79}});
+            Add(spark, {{77, 77}, {85, 85}});
         m_graphics.Present(m_frame);
-        const bool isSettled = (frame >= 14 && frame < 20) || frame >= 42;
+        const bool isSettled = (frame >= 14 && frame < 20) || frame >= 52;
         if (isSettled) {
             // The spark and the square, each where it is and where it was.
             EXPECT_LE(m_graphics.QuadsDrawn(), 3) << "in frame " << frame;
@@ -342,6 +343,66 @@ TEST_P(SdlGraphicsTest, ATurningRoundPictureIsRedrawnOnlyInTheBoxAroundItsColour
         for (int i = 0; i < kSide * kSide; ++i) {
             ASSERT_EQ(shown[i] & ~kOpaque, Pixel(i % kSide, i / kSide))
                 << "at " << i % kSide << "," << i / kSide << ", turned " << degrees << " degrees";
+        }
+    }
+}
+
+TEST_P(SdlGraphicsTest, AQuadPlacedAtNoNumberIsLeftOutOfTheAreasRedrawn) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
+    ASSERT_TRUE(window) << window.Reason();
+    const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
+    const Sprite spark = MakePicture(4, 0xFFFFFFFF, 0xC0C0C0C0);
+    // A position worked out as 0 / 0 draws nothing, and is not the same from one frame to the next.
+    for (int frame = 0; frame < 3; ++frame) {
+        Add(background);
+        Add(spark, {{10, 10}, {20, 20}}).toWindow.columns[2].x = std::numeric_limits<float>::quiet_NaN();
+        m_graphics.Present(m_frame);
+        Draw();
+        std::vector<std::uint32_t> shown(kSide * kSide);
+        ASSERT_TRUE(m_graphics.ReadWindow({0, 0, kSide, kSide}, shown.data(), kSide * sizeof(std::uint32_t)));
+        for (int i = 0; i < kSide * kSide; ++i) {
+            ASSERT_EQ(shown[i] & ~kOpaque, Pixel(i % kSide, i / kSide))
+                << "at " << i % kSide << "," << i / kSide << " in frame " << frame;
+        }
+    }
+}
+
+/// Those that hang on the allocator handing an address back at once, which a sanitizer never does.
+class ReleaseSdlGraphicsTest : public SdlGraphicsTest {};
+
+TEST_P(ReleaseSdlGraphicsTest, APictureLetGoInACaptureOfAnotherFrameIsNotTakenForTheOneInItsPlace) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
+    ASSERT_TRUE(window) << window.Reason();
+    const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
+    // Big pictures, each with a texture of its own. The window shows one; a capture of a frame without
+    // it lets it go; the next frame shows two new ones, the one behind where the first was.
+    Sprite shown = MakePicture(400, kOpaque | 0x00FF00, kOpaque | 0x00FF00);
+    for (int round = 0; round < 8; ++round) {
+        Add(background);
+        Add(shown, {{20, 20}, {80, 80}});
+        m_graphics.Present(m_frame);
+        m_frame.commands.clear();
+        shown = nullptr;
+        Add(background);
+        ASSERT_TRUE(m_graphics.Capture(m_frame));
+        m_frame.commands.clear();
+
+        const std::uint32_t colour = 0x101010U * static_cast<std::uint32_t>(round + 1);
+        shown = MakePicture(400, kOpaque | colour, kOpaque | colour);
+        const Sprite other = MakePicture(400, kOpaque | 0xFFFF00, kOpaque | 0xFFFF00);
+        Add(background);
+        Add(shown, {{20, 20}, {80, 80}});
+        Add(other, {{85, 85}, {95, 95}});
+        m_graphics.Present(m_frame);
+        Draw();
+        std::vector<std::uint32_t> inWindow(kSide * kSide);
+        ASSERT_TRUE(
+            m_graphics.ReadWindow({0, 0, kSide, kSide}, inWindow.data(), kSide * sizeof(std::uint32_t)));
+        for (int i = 0; i < kSide * kSide; ++i) {
+            ASSERT_EQ(inWindow[i] & ~kOpaque, Pixel(i % kSide, i / kSide))
+                << "at " << i % kSide << "," << i / kSide << " in round " << round;
         }
     }
 }
@@ -463,6 +524,11 @@ TEST_P(SdlGraphicsTest, MetricsAndHitTestsNeedNoVideo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Painters, SdlGraphicsTest, testing::Values(Painting::OpenGl, Painting::Processor),
+                         [](const testing::TestParamInfo<Painting>& painting) {
+                             return painting.param == Painting::OpenGl ? "OpenGl" : "Processor";
+                         });
+INSTANTIATE_TEST_SUITE_P(Painters, ReleaseSdlGraphicsTest,
+                         testing::Values(Painting::OpenGl, Painting::Processor),
                          [](const testing::TestParamInfo<Painting>& painting) {
                              return painting.param == Painting::OpenGl ? "OpenGl" : "Processor";
                          });

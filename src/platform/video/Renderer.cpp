@@ -101,7 +101,8 @@ void Renderer::Draw(const DrawList& frame) {
     m_isStill = false;
     m_usesBackdrop = false;
     const Rect screen{{0, 0}, frame.windowSize};
-    Submit({&screen, 1});
+    DrawAreas({&screen, 1});
+    m_cache.EndFrame(false);
 }
 
 std::vector<Rect> Renderer::PrepareToShow(const DrawList& frame) {
@@ -118,6 +119,11 @@ std::vector<Rect> Renderer::PrepareToShow(const DrawList& frame) {
 }
 
 void Renderer::Submit(std::span<const Rect> areas) {
+    DrawAreas(areas);
+    m_cache.EndFrame();
+}
+
+void Renderer::DrawAreas(std::span<const Rect> areas) {
     m_textureSwitches = 0;
     m_quadsInParts = 0;
     m_quadsDrawn = 0;
@@ -138,7 +144,6 @@ void Renderer::Submit(std::span<const Rect> areas) {
     }
     // The textures drawn from may go at the end of the frame.
     m_painter.Flush();
-    m_cache.EndFrame();
 }
 
 bool Renderer::IsShownOutOfDate() const {
@@ -165,11 +170,18 @@ void Renderer::FollowBackdrop(std::span<const Rect> changed) {
     // From the back: the backdrop may hold a quad only where none that it leaves out lies behind it, so
     // that what is drawn over a copy of it is all in front of all that it holds.
     m_cellsInFront.Clear(m_windowSize);
+    m_cellsMoving.Clear(m_windowSize);
     bool holdsAny = false;
     bool hasJoined = false;
     for (auto quad = m_quads.rbegin(); quad != m_quads.rend(); ++quad) {
         const Rect bounds = quad->touched;
         const bool isClear = !m_cellsInFront.Touches(bounds);
+        // One with something moving behind it waits until that has kept away for as long, rather than
+        // coming and going with each blink of it.
+        if (quad->stillFrames == 0)
+            m_cellsMoving.Mark(bounds);
+        else if (m_cellsMoving.Touches(bounds))
+            quad->stillFrames = 0;
         if (quad->isInBackdrop && !isClear) {
             quad->isInBackdrop = false;
             m_backdropRepairs.push_back(bounds);
@@ -335,9 +347,11 @@ bool Renderer::CollectVisibleQuads(const DrawList& frame) {
             // A smaller one is blended all the same, to stay in the batch of its neighbours.
             quad.isOpaque = quad.colour.a == SDL_ALPHA_OPAQUE && Fills(quad, screen);
         }
-        if (!quad.texture)
-            continue;
         quad.touched = quad.Bounds();
+        // A transform or an area worked out from no number draws nothing.
+        const auto isNumber = [](Vec2 point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+        if (!quad.texture || !isNumber(quad.touched.min) || !isNumber(quad.touched.max))
+            continue;
         m_quads.push_back(quad);
         if (quad.isOpaque && Fills(quad, screen))
             return true;

@@ -39,7 +39,7 @@ public:
     /// which they differ from those of the last frame shown: all of the window when it can't tell, and
     /// none when nothing that shows changed.
     std::vector<Rect> PrepareToShow(const DrawList& frame);
-    /// Draws the frame prepared last on the current target, but only inside `areas`.
+    /// Draws the frame prepared last on the current target, but only inside `areas`, and ends it.
     void Submit(std::span<const Rect> areas);
     void Preload(const Sprite& picture) { m_cache.Preload(picture); }
     /// In the last frame drawn: how often it changed textures, and how many quads it drew in parts.
@@ -56,6 +56,7 @@ public:
 private:
     /// Fills `m_quads` from front to back, down to the first that hides all behind it; true if one does.
     bool CollectVisibleQuads(const DrawList& frame);
+    void DrawAreas(std::span<const Rect> areas);
     /// Whether the quads shown can't be compared with those collected.
     bool IsShownOutOfDate() const;
     /// Where the collected quads differ from the shown ones. Each that is as one shown was takes over
@@ -107,8 +108,10 @@ private:
     std::vector<Rect> m_backdropRepairs;
     /// The changing frames since quads last came into it.
     int m_framesSinceJoining = 0;
-    /// Where the quads that it leaves out lie, worked out from the back.
+    /// Where the quads that it leaves out lie, and those that changed in this frame, worked out from the
+    /// back.
     CellMarks m_cellsInFront;
+    CellMarks m_cellsMoving;
 };
 
 }  // namespace hearthside

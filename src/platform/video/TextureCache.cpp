@@ -124,10 +124,10 @@ void TextureCache::Preload(const Sprite& picture) {
     m_decoder.Post([levels] { levels.wait(); });
 }
 
-void TextureCache::EndFrame() {
+void TextureCache::EndFrame(bool isShown) {
     if (IsAtlasStale())
         ClearAtlas();
-    DropStaleTextures();
+    DropStaleTextures(isShown);
     DropFormerAtlas(false);
     m_glyphsAskedBefore = std::exchange(m_glyphsAsked, {});
     ++m_frame;
@@ -180,9 +180,11 @@ void TextureCache::LoadWhatIsDecoded() {
     });
 }
 
-void TextureCache::DropStaleTextures() {
-    // Neither a picture that is gone nor one that waits unused was drawn in this frame, which is the
-    // one that the window shows: another that takes its texture's address next changes nothing shown.
+void TextureCache::DropStaleTextures(bool isShown) {
+    // Neither a picture that is gone nor one that waits unused was drawn in this frame. When it is the
+    // one that the window shows, another that takes its texture's address next changes nothing shown;
+    // a capture may leave out what the window shows.
+    const std::size_t count = m_pictures.size();
     std::erase_if(m_pictures, [](const auto& item) { return item.second.picture.expired(); });
 
     int held = 0;
@@ -198,6 +200,8 @@ void TextureCache::DropStaleTextures() {
     const int budget = kTextureBudget * m_density * m_density;
     for (auto oldest = idleByAge.begin(); held > budget && oldest != idleByAge.end(); ++oldest)
         held -= AreaOf(m_pictures.extract(oldest->second).mapped());
+    if (!isShown && m_pictures.size() != count)
+        ++m_generation;
 }
 
 void TextureCache::DropFormerAtlas(bool evenIfInUse) {

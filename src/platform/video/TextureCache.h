@@ -52,7 +52,9 @@ public:
 
     /// Starts decoding on another thread.
     void Preload(const Sprite& picture);
-    void EndFrame();
+    /// Of a frame that the window shows, or of a capture, which may leave out pictures that are still
+    /// on the screen.
+    void EndFrame(bool isShown = true);
     /// Changes whenever texels that an earlier frame showed may have been given to another picture.
     std::uint64_t Generation() const { return m_generation; }
     /// Counts the pictures that came in at a new density: a frame that looks as the last is worth
@@ -79,7 +81,7 @@ private:
     std::uint64_t KeyOf(char32_t code, float em, int outline) const;
     PictureEntry& Load(const Sprite& picture, const std::vector<Bitmap>& levels, int density);
     void LoadWhatIsDecoded();
-    void DropStaleTextures();
+    void DropStaleTextures(bool isShown);
     /// Once no picture drawn in this frame is in the atlas of the former density, lets that atlas go.
     void DropFormerAtlas(bool evenIfInUse);
     bool IsAtlasStale() const;
