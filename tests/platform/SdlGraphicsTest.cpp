@@ -88,6 +88,23 @@ protected:
             m_frame.commands.clear();
     }
 
+    void OpenWindow() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
+        ASSERT_TRUE(window) << window.Reason();
+    }
+
+    /// Draws the frame shown last whole, and checks that the window shows the same.
+    void ExpectWindowAsDrawnWhole(const std::string& when) {
+        Draw();
+        std::vector<std::uint32_t> shown(kSide * kSide);
+        ASSERT_TRUE(m_graphics.ReadWindow({0, 0, kSide, kSide}, shown.data(), kSide * sizeof(std::uint32_t)));
+        for (int i = 0; i < kSide * kSide; ++i) {
+            ASSERT_EQ(shown[i] & ~kOpaque, Pixel(i % kSide, i / kSide))
+                << "at " << i % kSide << "," << i / kSide << ", " << when;
+        }
+    }
+
     /// From the top left.
     std::uint32_t Pixel(int x, int y) const {
         return static_cast<const std::uint32_t*>(m_shot->pixels)[y * kSide + x] & ~kOpaque;
@@ -212,9 +229,7 @@ TEST_P(SdlGraphicsTest, AGlyphStandsOnItsPenAndItsOutlineSurroundsItEvenly) {
 }
 
 TEST_P(SdlGraphicsTest, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
-    ASSERT_TRUE(window) << window.Reason();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
     const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
     const Sprite veil = MakePicture(4, 0x80404040, 0x80000000);
     const Sprite square = MakePicture(4, kOpaque | 0x00FF00, kOpaque | 0xFFFF00);
@@ -237,18 +252,12 @@ TEST_P(SdlGraphicsTest, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
         if (frame >= 4) {
             EXPECT_LE(m_graphics.DrawnPixels(), kSide * kSide / 3) << "after " << left;
         }
-        Draw();
-        std::vector<std::uint32_t> shown(kSide * kSide);
-        ASSERT_TRUE(m_graphics.ReadWindow({0, 0, kSide, kSide}, shown.data(), kSide * sizeof(std::uint32_t)));
-        for (int i = 0; i < kSide * kSide; ++i)
-            ASSERT_EQ(shown[i] & ~kOpaque, Pixel(i % kSide, i / kSide)) << "at " << i << " after " << left;
+        ASSERT_NO_FATAL_FAILURE(ExpectWindowAsDrawnWhole("after " + std::to_string(left)));
     }
 }
 
 TEST_P(SdlGraphicsTest, StillLayersInFrontOfWhatMovesAreNotDrawnAgainUnderASparkUntilItPassesUnderThem) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
-    ASSERT_TRUE(window) << window.Reason();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
     const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
     const Sprite wanderer = MakePicture(4, kOpaque | 0x00FF00, kOpaque | 0xFFFF00);
     const Sprite layer = MakePicture(4, 0x60204080, 0x40402000);
@@ -275,20 +284,12 @@ TEST_P(SdlGraphicsTest, StillLayersInFrontOfWhatMovesAreNotDrawnAgainUnderASpark
             // The spark and the square, each where it is and where it was.
             EXPECT_LE(m_graphics.QuadsDrawn(), 3) << "in frame " << frame;
         }
-        Draw();
-        std::vector<std::uint32_t> shown(kSide * kSide);
-        ASSERT_TRUE(m_graphics.ReadWindow({0, 0, kSide, kSide}, shown.data(), kSide * sizeof(std::uint32_t)));
-        for (int i = 0; i < kSide * kSide; ++i) {
-            ASSERT_EQ(shown[i] & ~kOpaque, Pixel(i % kSide, i / kSide))
-                << "at " << i % kSide << "," << i / kSide << " in frame " << frame;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectWindowAsDrawnWhole("in frame " + std::to_string(frame)));
     }
 }
 
 TEST_P(SdlGraphicsTest, AWholeEffectThatComesOrGoesAtOnceIsRedrawnAloneOverWhatStaysBehindIt) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
-    ASSERT_TRUE(window) << window.Reason();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
     const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
     const Sprite tile = MakePicture(4, kOpaque | 0x00FF00, kOpaque | 0xFFFF00);
     // Still tiles all over, and now and then a burst of sparks in a corner in front of them. Each burst
@@ -310,20 +311,12 @@ TEST_P(SdlGraphicsTest, AWholeEffectThatComesOrGoesAtOnceIsRedrawnAloneOverWhatS
         if (frame >= 6) {
             EXPECT_LE(m_graphics.DrawnPixels(), 32 * 32) << "in frame " << frame;
         }
-        Draw();
-        std::vector<std::uint32_t> shown(kSide * kSide);
-        ASSERT_TRUE(m_graphics.ReadWindow({0, 0, kSide, kSide}, shown.data(), kSide * sizeof(std::uint32_t)));
-        for (int i = 0; i < kSide * kSide; ++i) {
-            ASSERT_EQ(shown[i] & ~kOpaque, Pixel(i % kSide, i / kSide))
-                << "at " << i % kSide << "," << i / kSide << " in frame " << frame;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectWindowAsDrawnWhole("in frame " + std::to_string(frame)));
     }
 }
 
 TEST_P(SdlGraphicsTest, ATurningRoundPictureIsRedrawnOnlyInTheBoxAroundItsColour) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
-    ASSERT_TRUE(window) << window.Reason();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
     const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
     const Sprite ring = MakeRing(0);
     for (int step = 0; step < 12; ++step) {
@@ -337,20 +330,12 @@ TEST_P(SdlGraphicsTest, ATurningRoundPictureIsRedrawnOnlyInTheBoxAroundItsColour
         if (step >= 4) {
             EXPECT_LE(m_graphics.DrawnPixels(), 64 * 64) << "turned " << degrees << " degrees";
         }
-        Draw();
-        std::vector<std::uint32_t> shown(kSide * kSide);
-        ASSERT_TRUE(m_graphics.ReadWindow({0, 0, kSide, kSide}, shown.data(), kSide * sizeof(std::uint32_t)));
-        for (int i = 0; i < kSide * kSide; ++i) {
-            ASSERT_EQ(shown[i] & ~kOpaque, Pixel(i % kSide, i / kSide))
-                << "at " << i % kSide << "," << i / kSide << ", turned " << degrees << " degrees";
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectWindowAsDrawnWhole("turned " + std::to_string(degrees) + " degrees"));
     }
 }
 
 TEST_P(SdlGraphicsTest, AQuadPlacedAtNoNumberIsLeftOutOfTheAreasRedrawn) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
-    ASSERT_TRUE(window) << window.Reason();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
     const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
     const Sprite spark = MakePicture(4, 0xFFFFFFFF, 0xC0C0C0C0);
     // A position worked out as 0 / 0 draws nothing, and is not the same from one frame to the next.
@@ -358,13 +343,7 @@ TEST_P(SdlGraphicsTest, AQuadPlacedAtNoNumberIsLeftOutOfTheAreasRedrawn) {
         Add(background);
         Add(spark, {{10, 10}, {20, 20}}).toWindow.columns[2].x = std::numeric_limits<float>::quiet_NaN();
         m_graphics.Present(m_frame);
-        Draw();
-        std::vector<std::uint32_t> shown(kSide * kSide);
-        ASSERT_TRUE(m_graphics.ReadWindow({0, 0, kSide, kSide}, shown.data(), kSide * sizeof(std::uint32_t)));
-        for (int i = 0; i < kSide * kSide; ++i) {
-            ASSERT_EQ(shown[i] & ~kOpaque, Pixel(i % kSide, i / kSide))
-                << "at " << i % kSide << "," << i / kSide << " in frame " << frame;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectWindowAsDrawnWhole("in frame " + std::to_string(frame)));
     }
 }
 
@@ -372,9 +351,7 @@ TEST_P(SdlGraphicsTest, AQuadPlacedAtNoNumberIsLeftOutOfTheAreasRedrawn) {
 class ReleaseSdlGraphicsTest : public SdlGraphicsTest {};
 
 TEST_P(ReleaseSdlGraphicsTest, APictureLetGoInACaptureOfAnotherFrameIsNotTakenForTheOneInItsPlace) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
-    ASSERT_TRUE(window) << window.Reason();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
     const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
     // Big pictures, each with a texture of its own. The window shows one; a capture of a frame without
     // it lets it go; the next frame shows two new ones, the one behind where the first was.
@@ -396,14 +373,7 @@ TEST_P(ReleaseSdlGraphicsTest, APictureLetGoInACaptureOfAnotherFrameIsNotTakenFo
         Add(shown, {{20, 20}, {80, 80}});
         Add(other, {{85, 85}, {95, 95}});
         m_graphics.Present(m_frame);
-        Draw();
-        std::vector<std::uint32_t> inWindow(kSide * kSide);
-        ASSERT_TRUE(
-            m_graphics.ReadWindow({0, 0, kSide, kSide}, inWindow.data(), kSide * sizeof(std::uint32_t)));
-        for (int i = 0; i < kSide * kSide; ++i) {
-            ASSERT_EQ(inWindow[i] & ~kOpaque, Pixel(i % kSide, i / kSide))
-                << "at " << i % kSide << "," << i / kSide << " in round " << round;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectWindowAsDrawnWhole("in round " + std::to_string(round)));
     }
 }
 
@@ -455,9 +425,7 @@ TEST_P(SdlGraphicsTest, AWindowOfTwiceThePixelsAUnitDrawsTheDenseTwinsAtTheSameS
 }
 
 TEST_P(SdlGraphicsTest, AWindowThatGrowsShowsItsPicturesUntilTheirTwinsAreInAndThenTheTwins) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
-    ASSERT_TRUE(window) << window.Reason();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
     const Sprite small = MakeTwins(4, kOpaque | kRed, kOpaque | kBlue);
     const Sprite big = MakeTwins(600, kOpaque | kRed, kOpaque | kBlue);
     Add(big, {{0, 0}, {50, 100}});
@@ -479,9 +447,7 @@ TEST_P(SdlGraphicsTest, AWindowThatGrowsShowsItsPicturesUntilTheirTwinsAreInAndT
 }
 
 TEST_P(SdlGraphicsTest, TextAtRestUnderAScaleHasGlyphsOfItsOwnSize) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const auto window = m_graphics.OpenWindow("Test", {kSide, kSide});
-    ASSERT_TRUE(window) << window.Reason();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
     const auto addText = [&](float size, float scale) {
         for (const auto& [code, left] : {std::pair{U'S', 10.0F}, {U'g', 40.0F}}) {
             DrawCommand& glyph = Add(nullptr, {Vec2(left, 60) / scale, {}});
