@@ -18,6 +18,8 @@ struct Rect {
     /// The point that lies `fraction` of the way from `min` to `max` on each axis.
     Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    /// None for an empty one, whose size may be negative.
+    float Area() const { return IsEmpty() ? 0 : Size().x * Size().y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     Rect Intersection(const Rect& other) const {
         return {glm::max(min, other.min), glm::min(max, other.max)};

@@ -54,7 +54,7 @@ Footprint::Footprint(std::vector<Rect> blended, const std::vector<Rect>& opaque)
     share = 0;
     ink = parts.front();
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        const float area = parts[i].Size().x * parts[i].Size().y;
+        const float area = parts[i].Area();
         share += area;
         opaqueShare += i >= opaqueFrom ? area : 0;
         ink = {glm::min(ink.min, parts[i].min), glm::max(ink.max, parts[i].max)};

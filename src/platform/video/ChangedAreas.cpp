@@ -16,17 +16,13 @@ constexpr std::size_t kMostRects = 16;
 /// pixels than this are drawn as one.
 constexpr float kPassCost = 48 * 48;
 
-float AreaOf(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
-}
-
 Rect Union(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
 /// The pixels that drawing the union of the two costs beyond drawing each alone.
 float MergeCost(const Rect& a, const Rect& b) {
-    return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b) + AreaOf(a.Intersection(b));
+    return Union(a, b).Area() - a.Area() - b.Area() + a.Intersection(b).Area();
 }
 
 /// Merges the pair that costs least while one costs no more than a pass, or there are too many.

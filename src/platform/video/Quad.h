@@ -63,9 +63,9 @@ private:
     }
     /// The part of `area` that a rectangle of fractions from its top left covers.
     Rect AreaOf(const Rect& fractions) const {
-        const Vec2 size = area.Size();
-        return {{area.min.x + fractions.min.x * size.x, area.max.y - fractions.max.y * size.y},
-                {area.min.x + fractions.max.x * size.x, area.max.y - fractions.min.y * size.y}};
+        const Vec2 topLeft = PointAt(fractions.min);
+        const Vec2 bottomRight = PointAt(fractions.max);
+        return {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
     }
     void TriangulatePart(const Rect& fractions, std::vector<SDL_Vertex>& vertices) const;
 };

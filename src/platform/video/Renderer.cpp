@@ -162,7 +162,7 @@ void Renderer::FollowBackdrop(std::span<const Rect> changed) {
     // Quads come into it in a frame that draws little, rather than adding to one that is busy.
     float changedPixels = 0;
     for (const Rect& area : changed)
-        changedPixels += area.Size().x * area.Size().y;
+        changedPixels += area.Area();
     const bool mayJoin = !changed.empty() && ++m_framesSinceJoining >= kBackdropFrames &&
                          changedPixels < kMostChangedToJoin * m_windowSize.x * m_windowSize.y;
     if (mayJoin)

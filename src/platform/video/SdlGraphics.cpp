@@ -8,10 +8,6 @@
 namespace hearthside {
 namespace {
 
-double AreaOf(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : double{rect.Size().x} * rect.Size().y;
-}
-
 /// Whether the OpenGL of the current context is a rasteriser on the processor, which draws at a cost
 /// by the pixel and wakes every core for each frame.
 bool IsOpenGlInSoftware() {
@@ -77,13 +73,13 @@ void SdlGraphics::Present(const DrawList& frame, bool isWindowDamaged) {
         changed = {screen};
     double changedPixels = 0;
     for (const Rect& area : changed)
-        changedPixels += AreaOf(area);
+        changedPixels += area.Area();
     // Past this, drawing straight into the window costs less than drawing aside and copying.
     constexpr double kLargestChange = 0.5;
-    if (changedPixels > AreaOf(screen) * kLargestChange || !HasCanvas(frame.windowSize)) {
+    if (changedPixels > screen.Area() * kLargestChange || !HasCanvas(frame.windowSize)) {
         m_isCanvasCurrent = false;
         m_renderer->Submit({&screen, 1});
-        m_drawnPixels = AreaOf(screen);
+        m_drawnPixels = screen.Area();
     } else {
         m_painter->SetTarget(m_canvas.get());
         if (!std::exchange(m_isCanvasCurrent, true))
@@ -93,7 +89,7 @@ void SdlGraphics::Present(const DrawList& frame, bool isWindowDamaged) {
         const SDL_Rect all = PixelsOf(screen);
         m_painter->Copy(*m_canvas, all);
         for (const Rect& area : changed)
-            m_drawnPixels += AreaOf(area);
+            m_drawnPixels += area.Area();
     }
     SDL_RenderPresent(context);
 }
@@ -113,7 +109,7 @@ void SdlGraphics::ShowInPlace(glm::ivec2 windowSize, std::vector<Rect> changed, 
         changed = {screen};
     m_renderer->Submit(changed);
     for (const Rect& area : changed)
-        m_drawnPixels += AreaOf(area);
+        m_drawnPixels += area.Area();
     if (!m_backBufferSize && m_subBufferCopy->HasSize(windowSize))
         m_backBufferSize = windowSize;
     if (m_backBufferSize) {
@@ -146,7 +142,7 @@ void SdlGraphics::ShowDrawnByProcessor(glm::ivec2 windowSize, std::vector<Rect> 
     m_renderer->Submit(changed);
     std::vector<SDL_Rect> sent;
     for (const Rect& area : changed)
-        m_drawnPixels += AreaOf(area);
+        m_drawnPixels += area.Area();
     for (const Rect& area : isWindowDamaged ? std::vector{screen} : changed)
         sent.push_back(PixelsOf(area));
     SDL_UpdateWindowSurfaceRects(m_window.get(), sent.data(), static_cast<int>(sent.size()));
