@@ -135,7 +135,7 @@ const WeightTable& Weights() {
 }
 
 /// Draws one or two pixels of filtered colour, given as 16-bit channels: tinted, and blended over what
-/// is there, or not.
+/// is there, or not. Pixels whose texels are all clear are left out before they come here.
 template <bool kTinted, bool kBlended, int kCount>
 [[gnu::always_inline]] inline void Put(std::uint32_t* pixel, __m128i colours, __m128i tint) {
     const __m128i zero = _mm_setzero_si128();
@@ -151,10 +151,8 @@ template <bool kTinted, bool kBlended, int kCount>
         const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colours, _MM_SHUFFLE(3, 3, 3, 3)),
                                                   _MM_SHUFFLE(3, 3, 3, 3));
         constexpr int kAllLanes = kCount == 2 ? 0xFFFF : 0xFF;
-        // Clear texels leave the pixel as it is, and opaque ones hide it.
-        if ((_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, zero)) & kAllLanes) == kAllLanes &&
-            (_mm_movemask_epi8(_mm_cmpeq_epi16(colours, zero)) & kAllLanes) == kAllLanes)
-            return;
+        // Opaque texels hide the pixel. A clear one beside them leaves it as it is, since blending
+        // nothing over a pixel gives the pixel back.
         const __m128i opaque = _mm_set1_epi16(255);
         if ((_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, opaque)) & kAllLanes) != kAllLanes) {
             const __m128i under = kCount == 2 ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel))
@@ -206,6 +204,23 @@ struct TexelPair {
     return {std::min(pair.first, last), pair.weight};
 }
 
+/// The two texels above a pixel's centre and the two below, in the low halves, and their weights.
+struct Sample {
+    __m128i above;
+    __m128i below;
+    __m128i across;
+    __m128i down;
+
+    [[gnu::always_inline]] __m128i Colour() const { return Filter(above, below, across, down); }
+    /// The texels of both, or of this one alone, hold no colour at all.
+    [[gnu::always_inline]] bool IsClear(const Sample* other = nullptr) const {
+        __m128i any = _mm_or_si128(above, below);
+        if (other)
+            any = _mm_or_si128(any, _mm_or_si128(other->above, other->below));
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF;
+    }
+};
+
 /// Samples a texture, filtered, at pixels of a span. Upright, a triangle samples one pair of texel rows
 /// all along a row of pixels.
 template <bool kUpright>
@@ -225,20 +240,16 @@ public:
         return raster::IsInside(across, m_lastColumn) && (kUpright || raster::IsInside(down, m_lastRow));
     }
 
-    /// The colour at one pixel, in the low four 16-bit lanes. Inside, the sample needs no bounds.
+    /// What one pixel's colour is filtered from. Inside, the sample needs no bounds.
     template <bool kInside>
-    [[gnu::always_inline]] __m128i At(std::int64_t across, std::int64_t down) {
+    [[gnu::always_inline]] Sample Fetch(std::int64_t across, std::int64_t down) {
         if constexpr (!kUpright)
             SetRow<kInside>(down);
         const TexelPair pair = PairAt<kInside>(across, m_lastColumn);
         const std::uint32_t* top = m_row + pair.first;
-        const __m128i above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top));
-        const __m128i below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + m_pitch));
-        // Most of a glow's square is clear.
-        const __m128i any = _mm_or_si128(above, below);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF)
-            return _mm_setzero_si128();
-        return Filter(above, below, m_weights[pair.weight].Load(), m_downWeights);
+        return {_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)),
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + m_pitch)),
+                m_weights[pair.weight].Load(), m_downWeights};
     }
 
 private:
@@ -265,7 +276,8 @@ private:
     __m128i m_downWeights;
 };
 
-/// Draws pixels `first` up to `end` of a span, two at a time.
+/// Draws pixels `first` up to `end` of a span, two at a time. Most of a glow's square is clear, and
+/// those pixels are left as they are without filtering, or made clear.
 template <bool kTinted, bool kBlended, bool kInside, bool kUpright>
 [[gnu::always_inline]] inline void DrawPixels(Sampler<kUpright>& sampler, const Span& span, int first,
                                               int end, __m128i tint) {
@@ -273,14 +285,23 @@ template <bool kTinted, bool kBlended, bool kInside, bool kUpright>
     std::int64_t down = span.down + first * span.downStep;
     int i = first;
     for (; i + 2 <= end; i += 2) {
-        const __m128i one = sampler.template At<kInside>(across, down);
-        const __m128i two = sampler.template At<kInside>(across + span.acrossStep, down + span.downStep);
-        Put<kTinted, kBlended, 2>(span.pixels + i, _mm_unpacklo_epi64(one, two), tint);
+        const Sample one = sampler.template Fetch<kInside>(across, down);
+        const Sample two = sampler.template Fetch<kInside>(across + span.acrossStep, down + span.downStep);
         across += 2 * span.acrossStep;
         down += 2 * span.downStep;
+        if (one.IsClear(&two)) {
+            if constexpr (!kBlended)
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(span.pixels + i), _mm_setzero_si128());
+            continue;
+        }
+        Put<kTinted, kBlended, 2>(span.pixels + i, _mm_unpacklo_epi64(one.Colour(), two.Colour()), tint);
     }
-    if (i < end)
-        Put<kTinted, kBlended, 1>(span.pixels + i, sampler.template At<kInside>(across, down), tint);
+    if (i < end) {
+        const Sample last = sampler.template Fetch<kInside>(across, down);
+        if (!kBlended || !last.IsClear())
+            Put<kTinted, kBlended, 1>(span.pixels + i, last.IsClear() ? _mm_setzero_si128() : last.Colour(),
+                                      tint);
+    }
 }
 
 /// A span's samples move along a line, so those inside the texture are all of a run: the pixels before

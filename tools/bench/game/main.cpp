@@ -412,6 +412,14 @@ std::string FileNameOf(std::string_view name) {
 /// Off by one in a channel is rounding: a part drawn again blends over what was there the same way.
 constexpr int kRounding = 2;
 
+/// The frames that a screen's figure is taken from, in a function of their own, so that a profiler can be
+/// told to count them alone: `valgrind --tool=callgrind --collect-atstart=no
+/// --toggle-collect='*MeasuredPace*'` gives the instructions that they take, the same in every run.
+[[gnu::noinline]] FrameBench::Pacing MeasuredPace(FrameBench& bench, int frames,
+                                                  const std::function<bool()>& isOver) {
+    return bench.Pace(frames, isOver);
+}
+
 Result<> MeasureScreen(const Options& options, const Screen& screen) {
     Harness harness(options);
     FrameBench bench(harness);
@@ -419,7 +427,7 @@ Result<> MeasureScreen(const Options& options, const Screen& screen) {
     // The first frame in the window is drawn whole; it is not what the screen costs.
     bench.Pace(30);
     const int frames = static_cast<int>(screen.seconds * Harness::kFramesPerSecond);
-    const FrameBench::Pacing pacing = bench.Pace(frames, screen.isOver);
+    const FrameBench::Pacing pacing = MeasuredPace(bench, frames, screen.isOver);
     const double most = screen.isAnimated ? kMostAnimatedShare : kMostStillShare;
     fmt::print("{:<26} {:5.1f}% of a core over {:.1f} s (at most {:.0f}%): {}\n", screen.name,
                pacing.cpuShare * 100, pacing.frames / double{Harness::kFramesPerSecond}, most * 100,
