@@ -63,6 +63,16 @@ protected:
             Picture{.id = ++m_lastId, .readFile = [png = *EncodePng(*surface)] { return png; }});
     }
 
+    /// An opaque square of `colour` inside a clear border.
+    Sprite MakePanel(int side, int border, std::uint32_t colour) {
+        const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, Bitmap::kFormat));
+        const SDL_Rect inside{border, border, side - 2 * border, side - 2 * border};
+        SDL_FillRect(surface.get(), nullptr, 0);
+        SDL_FillRect(surface.get(), &inside, colour);
+        return std::make_shared<Picture>(
+            Picture{.id = ++m_lastId, .readFile = [png = *EncodePng(*surface)] { return png; }});
+    }
+
     DrawCommand& Add(Sprite picture, Rect area = {{0, 0}, {kSide, kSide}}) {
         return m_frame.commands.emplace_back(DrawCommand{.picture = std::move(picture),
                                                          .toWindow = Transform::Of({0, kSide}, 0, {1, -1}),
@@ -310,6 +320,32 @@ TEST_P(SdlGraphicsTest, AWholeEffectThatComesOrGoesAtOnceIsRedrawnAloneOverWhatS
         m_graphics.Present(m_frame);
         if (frame >= 6) {
             EXPECT_LE(m_graphics.DrawnPixels(), 32 * 32) << "in frame " << frame;
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectWindowAsDrawnWhole("in frame " + std::to_string(frame)));
+    }
+}
+
+TEST_P(SdlGraphicsTest, WhatChangesBehindAnOpaquePanelThatStaysIsNotDrawnAgainButWhatChangesInFrontIs) {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
+    const Sprite mover = MakePicture(4, kOpaque | 0x00FF00, 0x80808000);
+    const Sprite panel = MakePanel(64, 8, kOpaque | 0x3060C0);
+    const Sprite spark = MakePicture(4, 0xFFFFFFFF, 0xC0C0C0C0);
+    // A square goes to and fro behind a panel drawn in two halves, and out beyond it; a spark blinks in
+    // front of the panel. The panel's opaque middle lies from about 21 to 79 pixels on each axis.
+    for (int frame = 0; frame < 24; ++frame) {
+        const float x =
+            frame < 16 ? 24 + static_cast<float>(frame % 8) * 6 : 24 + static_cast<float>(frame - 15) * 10;
+        Add(background);
+        Add(mover, {{x, 45}, {x + 10, 55}});
+        Add(panel, {{10, 10}, {50, 90}}).source = {{0, 0}, {0.5F, 1}};
+        Add(panel, {{50, 10}, {90, 90}}).source = {{0.5F, 0}, {1, 1}};
+        if (frame % 2 == 0)
+            Add(spark, {{46, 30}, {54, 38}});
+        m_graphics.Present(m_frame);
+        if (frame >= 2 && frame < 16) {
+            // The spark, where it is and where it was, and no more.
+            EXPECT_LE(m_graphics.DrawnPixels(), 12 * 12) << "in frame " << frame;
         }
         ASSERT_NO_FATAL_FAILURE(ExpectWindowAsDrawnWhole("in frame " + std::to_string(frame)));
     }

@@ -61,6 +61,51 @@ Footprint::Footprint(std::vector<Rect> blended, const std::vector<Rect>& opaque)
     }
 }
 
+Rect Bitmap::CoverOf() const {
+    // Found among cells of a few pixels, each opaque throughout, which is quick and loses little.
+    constexpr int kCell = 4;
+    /// Smaller than this many cells, it hides too little to be worth a rectangle.
+    constexpr int kLeastCells = 8 * 8;
+    const glm::ivec2 cells = m_size / kCell;
+    if (cells.x <= 0 || cells.y <= 0)
+        return {};
+    // Row by row, how many opaque cells stand in each column down to it, and the largest rectangle that
+    // rests on the row: each column's stack reaches out to the nearest lower ones on either side.
+    std::vector<int> heights(static_cast<std::size_t>(cells.x) + 1, 0);
+    std::vector<int> rising;
+    int best = 0;
+    SDL_Rect found{};
+    for (int row = 0; row < cells.y; ++row) {
+        for (int column = 0; column < cells.x; ++column) {
+            bool isOpaque = true;
+            for (int y = row * kCell; y < (row + 1) * kCell && isOpaque; ++y) {
+                for (int x = column * kCell; x < (column + 1) * kCell && isOpaque; ++x)
+                    isOpaque = AlphaAt(x, y) == SDL_ALPHA_OPAQUE;
+            }
+            heights[column] = isOpaque ? heights[column] + 1 : 0;
+        }
+        rising.clear();
+        for (int column = 0; column <= cells.x; ++column) {
+            while (!rising.empty() && heights[rising.back()] >= heights[column]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (height * (column - left) > best) {
+                    best = height * (column - left);
+                    found = {left, row + 1 - height, column - left, height};
+                }
+            }
+            rising.push_back(column);
+        }
+    }
+    if (best < kLeastCells)
+        return {};
+    // A sample half a pixel in from the edge reads the pixels on the edge and none beyond.
+    const Vec2 size(m_size);
+    return {(Vec2(found.x, found.y) * float{kCell} + 0.5F) / size,
+            (Vec2(found.x + found.w, found.y + found.h) * float{kCell} - 0.5F) / size};
+}
+
 std::vector<Vec2> Bitmap::OutlineOf() const {
     // The polygon bounded by a line in each of these many directions round the circle, each as far out
     // as the pixels that hold colour reach that way, so that it hugs a disc as closely as a square.
@@ -129,8 +174,8 @@ Footprints Bitmap::FootprintsOf() const {
     const int columns = std::min(kMostColumns, m_size.x / kLeastCell);
     const int bands = std::min(kMostBands, m_size.y / kLeastCell);
     if (IsOpaque())
-        return {};
-    Footprints footprints{.outline = OutlineOf()};
+        return {.cover = CoverOf()};
+    Footprints footprints{.outline = OutlineOf(), .cover = CoverOf()};
     if (columns < 2 || bands < 2)
         return footprints;
     const auto edgeOf = [](int cell, int cells, int side) { return cell * side / cells; };

@@ -32,6 +32,9 @@ struct Footprints {
     /// only transparent pixels: where a turned quad is drawn, a change reaches no further than the box
     /// around it. Empty when it would leave out little of the whole.
     std::vector<Vec2> outline;
+    /// A rectangle, in fractions with y down, where a filtered sample reads only opaque pixels: an
+    /// upright quad drawn at full strength hides all behind it there. Empty when none is worth knowing.
+    Rect cover;
 };
 
 /// Pixels in memory, with premultiplied alpha: filtering them leaves no dark fringe round a shape.
@@ -62,6 +65,8 @@ public:
     Footprints FootprintsOf() const;
     /// The `outline` of the footprints.
     std::vector<Vec2> OutlineOf() const;
+    /// Their `cover`: about the largest rectangle of opaque pixels.
+    Rect CoverOf() const;
 
     /// A copy of `part`. Where that reaches outside, the pixels of the edge are repeated.
     Bitmap Cut(const SDL_Rect& part) const;

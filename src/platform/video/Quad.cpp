@@ -60,6 +60,13 @@ bool Quad::operator==(const Quad& other) const {
            sameColour(colour, other.colour) && clip == other.clip && isOpaque == other.isOpaque;
 }
 
+Rect Quad::PixelsInside(const Rect& fractions) const {
+    const Rect inside = (toWindow * AreaOf(fractions)).Intersection(reach).Intersection(clip);
+    // A centre on the edge may belong to the quad beside it.
+    const Rect pixels{glm::floor(inside.min - 0.5F) + 1.0F, glm::ceil(inside.max - 0.5F)};
+    return pixels.IsEmpty() ? Rect{} : pixels;
+}
+
 void Quad::ReachOnlyInside(std::span<const Vec2> outline) {
     if (outline.empty())
         return;

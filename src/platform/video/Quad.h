@@ -37,6 +37,8 @@ struct Quad {
     Rect reach = kEverywhere;
     /// `Bounds`, kept once the renderer has collected it.
     Rect touched;
+    /// Whole pixels that it paints opaque, hiding what lies behind it; empty for none.
+    Rect cover;
     /// In how many frames shown in a row it has been as it is; whether the renderer's backdrop holds it.
     int stillFrames = 0;
     bool isInBackdrop = false;
@@ -46,6 +48,9 @@ struct Quad {
     bool IsUpright() const { return toWindow.columns[0].y == 0 && toWindow.columns[1].x == 0; }
     /// A rectangle around the pixels that it touches.
     Rect Bounds() const { return (toWindow * AreaOf(ink)).Intersection(reach).Intersection(clip); }
+    /// The whole pixels whose centres lie inside a rectangle of fractions of it, from the top left, and
+    /// inside its clip and reach, for an upright quad; empty for none.
+    Rect PixelsInside(const Rect& fractions) const;
     /// Narrows its `reach` to the box around a convex polygon, in fractions of it from the top left,
     /// outside which drawing it changes nothing.
     void ReachOnlyInside(std::span<const Vec2> outline);

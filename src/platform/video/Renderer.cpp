@@ -32,6 +32,10 @@ constexpr float kPixelsPerBatch = 4000;
 constexpr int kBackdropFrames = 10;
 /// The share of the window that a frame may change and still take more quads into the backdrop.
 constexpr float kMostChangedToJoin = 0.5F;
+/// A quad that hides at least this many pixels, and at most this many of the largest, hide what changes
+/// behind them.
+constexpr float kLeastCover = 32 * 32;
+constexpr std::size_t kMostCovers = 8;
 /// The pictures' own files have 1.5 pixels a canvas unit, their dense twins twice as many. The twins are
 /// drawn once the window would stretch the files noticeably, and until it shrinks well below that, so
 /// that a window resized about the boundary does not load them again and again.
@@ -56,6 +60,26 @@ Vec2 ScaleOf(const Transform& transform) {
 bool Fills(const Quad& quad, const Rect& screen) {
     const Rect bounds = quad.Bounds();
     return quad.IsUpright() && bounds.Contains(screen.min + 0.4F) && bounds.Contains(screen.max - 0.4F);
+}
+
+/// Leaves the parts of `pieces` outside `hole`.
+void SubtractFrom(std::vector<Rect>& pieces, const Rect& hole) {
+    for (std::size_t i = pieces.size(); i-- > 0;) {
+        const Rect piece = pieces[i];
+        const Rect inside = piece.Intersection(hole);
+        if (inside.IsEmpty())
+            continue;
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+        // Above and below the hole, across the whole piece; beside it, as high as the hole.
+        const Rect around[] = {{piece.min, {piece.max.x, inside.min.y}},
+                               {{piece.min.x, inside.max.y}, piece.max},
+                               {{piece.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
+                               {{inside.max.x, inside.min.y}, {piece.max.x, inside.max.y}}};
+        for (const Rect& part : around) {
+            if (!part.IsEmpty())
+                pieces.push_back(part);
+        }
+    }
 }
 
 }  // namespace
@@ -243,7 +267,6 @@ std::vector<Rect> Renderer::Compare() {
     const Rect screen{{0, 0}, m_windowSize};
     if (IsShownOutOfDate())
         return {screen};
-    hearthside::ChangedAreas changed(m_windowSize);
     // A particle born or gone shifts all the quads behind it: the two lists are walked side by side, and
     // where they part, the nearest place where they meet again is sought a few quads ahead in each.
     // Where two that differ right after a run of those alike are not one picture moved, a whole effect
@@ -253,9 +276,14 @@ std::vector<Rect> Renderer::Compare() {
     const auto isMoved = [](const Quad& quad, const Quad& shown) {
         return quad.texture == shown.texture && quad.area == shown.area && quad.uv == shown.uv;
     };
+    // The quads that are as they were, by their places in both lists, and those that came and went.
+    std::vector<std::pair<std::size_t, std::size_t>> alike;
+    std::vector<std::size_t> added;
+    std::vector<std::size_t> gone;
     const auto takeOver = [&](std::size_t i, std::size_t j) {
         m_quads[i].stillFrames = m_shown[j].stillFrames + 1;
         m_quads[i].isInBackdrop = m_shown[j].isInBackdrop;
+        alike.emplace_back(i, j);
     };
     // What stands still at the back first, however much came or went in front of it.
     std::size_t count = m_quads.size();
@@ -303,21 +331,52 @@ std::vector<Rect> Renderer::Compare() {
         // Among many that change, such as a cloud of particles, the look far ahead waits for the next run.
         mayLookFar = false;
         for (; skipped > 0 && i < count; --skipped)
-            changed.Add(m_quads[i++].touched);
+            added.push_back(i++);
         for (; shownSkipped > 0 && j < shownCount; --shownSkipped)
-            Forget(m_shown[j++], changed);
+            gone.push_back(j++);
     }
     for (; i < count; ++i)
-        changed.Add(m_quads[i].touched);
+        added.push_back(i);
     for (; j < shownCount; ++j)
-        Forget(m_shown[j], changed);
-    return changed.Cover();
-}
+        gone.push_back(j);
 
-void Renderer::Forget(const Quad& shown, hearthside::ChangedAreas& changed) {
-    changed.Add(shown.touched);
-    if (shown.isInBackdrop)
-        m_backdropRepairs.push_back(shown.touched);
+    // What changed behind an opaque quad that is as it was does not show.
+    struct Cover {
+        Rect pixels;
+        std::size_t place;
+        std::size_t shownPlace;
+    };
+    std::vector<Cover> covers;
+    for (const auto& [place, shownPlace] : alike) {
+        if (m_quads[place].cover.Area() >= kLeastCover)
+            covers.push_back({m_quads[place].cover, place, shownPlace});
+    }
+    if (covers.size() > kMostCovers) {
+        std::ranges::nth_element(covers, covers.begin() + kMostCovers, [](const Cover& a, const Cover& b) {
+            return a.pixels.Area() > b.pixels.Area();
+        });
+        covers.resize(kMostCovers);
+    }
+    hearthside::ChangedAreas changed(m_windowSize);
+    std::vector<Rect> pieces;
+    const auto addUncovered = [&](const Rect& area, auto isInFront) {
+        pieces.assign(1, area);
+        for (const Cover& cover : covers) {
+            if (isInFront(cover))
+                SubtractFrom(pieces, cover.pixels);
+        }
+        for (const Rect& piece : pieces)
+            changed.Add(piece);
+    };
+    for (const std::size_t place : added)
+        addUncovered(m_quads[place].touched, [&](const Cover& cover) { return cover.place < place; });
+    for (const std::size_t shownPlace : gone) {
+        const Quad& shown = m_shown[shownPlace];
+        if (shown.isInBackdrop)
+            m_backdropRepairs.push_back(shown.touched);
+        addUncovered(shown.touched, [&](const Cover& cover) { return cover.shownPlace < shownPlace; });
+    }
+    return changed.Cover();
 }
 
 bool Renderer::CollectVisibleQuads(const DrawList& frame) {
@@ -346,6 +405,8 @@ bool Renderer::CollectVisibleQuads(const DrawList& frame) {
             quad.uv = m_cache.White().uv;
             // A smaller one is blended all the same, to stay in the batch of its neighbours.
             quad.isOpaque = quad.colour.a == SDL_ALPHA_OPAQUE && Fills(quad, screen);
+            if (quad.colour.a == SDL_ALPHA_OPAQUE && quad.IsUpright())
+                quad.cover = quad.PixelsInside(kUnitRect);
         }
         quad.touched = quad.Bounds();
         // A transform or an area worked out from no number draws nothing.
@@ -392,6 +453,15 @@ void Renderer::SetPicture(Quad& quad, const DrawCommand& command) {
     // Turned, the box around the whole quad may hold twice what a round picture colours.
     if (isWhole && !isUpright)
         quad.ReachOnlyInside(level->footprints.outline);
+    // Upright and at full strength, it hides what lies behind its opaque texels.
+    if (isUpright && quad.colour.a == SDL_ALPHA_OPAQUE) {
+        const Rect opaque = isOpaque ? kUnitRect : level->footprints.cover.Intersection(command.source);
+        if (!opaque.IsEmpty()) {
+            const Vec2 size = command.source.Size();
+            quad.cover = quad.PixelsInside(
+                {(opaque.min - command.source.min) / size, (opaque.max - command.source.min) / size});
+        }
+    }
 }
 
 void Renderer::SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit) {

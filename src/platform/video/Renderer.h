@@ -59,11 +59,10 @@ private:
     void DrawAreas(std::span<const Rect> areas);
     /// Whether the quads shown can't be compared with those collected.
     bool IsShownOutOfDate() const;
-    /// Where the collected quads differ from the shown ones. Each that is as one shown was takes over
-    /// how long that stood still, and whether the backdrop holds it.
+    /// Where the collected quads differ from the shown ones, but for what an opaque quad that is as it
+    /// was hides. Each that is as one shown was takes over how long that stood still, and whether the
+    /// backdrop holds it.
     std::vector<Rect> Compare();
-    /// A quad shown that is not there any longer, or not as it was.
-    void Forget(const Quad& shown, hearthside::ChangedAreas& changed);
     void SetPicture(Quad& quad, const DrawCommand& command);
     void SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit);
     /// Chooses, once the quads are compared, which of them the backdrop holds: those that stood still,
