@@ -351,6 +351,26 @@ TEST_P(SdlGraphicsTest, WhatChangesBehindAnOpaquePanelThatStaysIsNotDrawnAgainBu
     }
 }
 
+TEST_P(SdlGraphicsTest, AnOpaquePartOfAPictureHidesNothingBeyondThePartShown) {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
+    // Opaque all over, and too large to share a texture.
+    const Sprite wall = MakePicture(400, kOpaque | 0x3060C0, kOpaque | 0x60C030);
+    const Sprite blinker = MakePicture(4, kOpaque | 0x00FF00, kOpaque | 0xFFFF00);
+    // The left half of the picture, and the same mirrored, each on the left of the window; a square
+    // blinks to the right of them, where the whole picture would have reached.
+    for (const Rect source : {Rect{{0, 0}, {0.5F, 1}}, Rect{{0.5F, 0}, {0, 1}}}) {
+        for (int frame = 0; frame < 6; ++frame) {
+            Add(background);
+            if (frame % 2 == 0)
+                Add(blinker, {{60, 40}, {70, 50}});
+            Add(wall, {{10, 10}, {50, 90}}).source = source;
+            m_graphics.Present(m_frame);
+            ASSERT_NO_FATAL_FAILURE(ExpectWindowAsDrawnWhole("in frame " + std::to_string(frame)));
+        }
+    }
+}
+
 TEST_P(SdlGraphicsTest, ATurningRoundPictureIsRedrawnOnlyInTheBoxAroundItsColour) {
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
     const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);

@@ -100,10 +100,12 @@ Rect Bitmap::CoverOf() const {
     }
     if (best < kLeastCells)
         return {};
-    // A sample half a pixel in from the edge reads the pixels on the edge and none beyond.
+    // A sample at the centre of a pixel on the edge reads none beyond it, but one a hair outward of the
+    // centre does, since coordinates are rounded on their way to the texels: a pixel in from the edge
+    // keeps clear of that.
     const Vec2 size(m_size);
-    return {(Vec2(found.x, found.y) * float{kCell} + 0.5F) / size,
-            (Vec2(found.x + found.w, found.y + found.h) * float{kCell} - 0.5F) / size};
+    return {(Vec2(found.x, found.y) * float{kCell} + 1.0F) / size,
+            (Vec2(found.x + found.w, found.y + found.h) * float{kCell} - 1.0F) / size};
 }
 
 std::vector<Vec2> Bitmap::OutlineOf() const {

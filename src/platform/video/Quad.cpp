@@ -62,8 +62,10 @@ bool Quad::operator==(const Quad& other) const {
 
 Rect Quad::PixelsInside(const Rect& fractions) const {
     const Rect inside = (toWindow * AreaOf(fractions)).Intersection(reach).Intersection(clip);
-    // A centre on the edge may belong to the quad beside it.
-    const Rect pixels{glm::floor(inside.min - 0.5F) + 1.0F, glm::ceil(inside.max - 0.5F)};
+    // A centre on the edge may belong to the quad beside it, and corners snap to 256ths of a pixel, which
+    // may move an edge onto a centre.
+    constexpr float kSnap = 1.0F / 64;
+    const Rect pixels{glm::floor(inside.min - 0.5F + kSnap) + 1.0F, glm::ceil(inside.max - 0.5F - kSnap)};
     return pixels.IsEmpty() ? Rect{} : pixels;
 }
 

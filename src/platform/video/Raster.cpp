@@ -135,7 +135,7 @@ const WeightTable& Weights() {
 }
 
 /// Draws one or two pixels of filtered colour, given as 16-bit channels: tinted, and blended over what
-/// is there, or not. Pixels whose texels are all clear are left out before they come here.
+/// is there, or not. Pairs of pixels whose texels are all clear are left out before they come here.
 template <bool kTinted, bool kBlended, int kCount>
 [[gnu::always_inline]] inline void Put(std::uint32_t* pixel, __m128i colours, __m128i tint) {
     const __m128i zero = _mm_setzero_si128();

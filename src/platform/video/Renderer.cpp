@@ -455,7 +455,8 @@ void Renderer::SetPicture(Quad& quad, const DrawCommand& command) {
         quad.ReachOnlyInside(level->footprints.outline);
     // Upright and at full strength, it hides what lies behind its opaque texels.
     if (isUpright && quad.colour.a == SDL_ALPHA_OPAQUE) {
-        const Rect opaque = isOpaque ? kUnitRect : level->footprints.cover.Intersection(command.source);
+        // Only what the part drawn shows: a mirrored part has none.
+        const Rect opaque = (isOpaque ? kUnitRect : level->footprints.cover).Intersection(command.source);
         if (!opaque.IsEmpty()) {
             const Vec2 size = command.source.Size();
             quad.cover = quad.PixelsInside(
