@@ -62,6 +62,13 @@ bool Fills(const Quad& quad, const Rect& screen) {
     return quad.IsUpright() && bounds.Contains(screen.min + 0.4F) && bounds.Contains(screen.max - 0.4F);
 }
 
+/// Pixels that a quad as it was in the last frame shown hides, and its places in both lists.
+struct Cover {
+    Rect pixels;
+    std::size_t place;
+    std::size_t shownPlace;
+};
+
 /// Leaves the parts of `pieces` outside `hole`.
 void SubtractFrom(std::vector<Rect>& pieces, const Rect& hole) {
     for (std::size_t i = pieces.size(); i-- > 0;) {
@@ -339,13 +346,18 @@ std::vector<Rect> Renderer::Compare() {
         added.push_back(i);
     for (; j < shownCount; ++j)
         gone.push_back(j);
+    // The backdrop is drawn again where a quad that it held went.
+    for (const std::size_t shownPlace : gone) {
+        if (m_shown[shownPlace].isInBackdrop)
+            m_backdropRepairs.push_back(m_shown[shownPlace].touched);
+    }
+    return ChangesThatShow(added, gone, alike);
+}
 
+std::vector<Rect> Renderer::ChangesThatShow(std::span<const std::size_t> added,
+                                            std::span<const std::size_t> gone,
+                                            std::span<const std::pair<std::size_t, std::size_t>> alike) {
     // What changed behind an opaque quad that is as it was does not show.
-    struct Cover {
-        Rect pixels;
-        std::size_t place;
-        std::size_t shownPlace;
-    };
     std::vector<Cover> covers;
     for (const auto& [place, shownPlace] : alike) {
         if (m_quads[place].cover.Area() >= kLeastCover)
@@ -371,10 +383,8 @@ std::vector<Rect> Renderer::Compare() {
     for (const std::size_t place : added)
         addUncovered(m_quads[place].touched, [&](const Cover& cover) { return cover.place < place; });
     for (const std::size_t shownPlace : gone) {
-        const Quad& shown = m_shown[shownPlace];
-        if (shown.isInBackdrop)
-            m_backdropRepairs.push_back(shown.touched);
-        addUncovered(shown.touched, [&](const Cover& cover) { return cover.shownPlace < shownPlace; });
+        addUncovered(m_shown[shownPlace].touched,
+                     [&](const Cover& cover) { return cover.shownPlace < shownPlace; });
     }
     return changed.Cover();
 }

@@ -63,6 +63,10 @@ private:
     /// was hides. Each that is as one shown was takes over how long that stood still, and whether the
     /// backdrop holds it.
     std::vector<Rect> Compare();
+    /// The areas of the quads that came and went, by their places in the collected and the shown lists,
+    /// but for what the opaque ones among those that are as they were hide.
+    std::vector<Rect> ChangesThatShow(std::span<const std::size_t> added, std::span<const std::size_t> gone,
+                                      std::span<const std::pair<std::size_t, std::size_t>> alike);
     void SetPicture(Quad& quad, const DrawCommand& command);
     void SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit);
     /// Chooses, once the quads are compared, which of them the backdrop holds: those that stood still,
