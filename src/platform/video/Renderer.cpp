@@ -92,7 +92,7 @@ void SubtractFrom(std::vector<Rect>& pieces, const Rect& hole) {
 }  // namespace
 
 void CellMarks::Clear(glm::ivec2 windowSize) {
-    m_cells = windowSize / kCell + 1;
+    m_cells = windowSize / m_cell + 1;
     m_marks.assign(static_cast<std::size_t>(m_cells.x) * m_cells.y, 0);
 }
 
@@ -102,9 +102,9 @@ bool CellMarks::AnyCell(const Rect& rect, const Visit& visit) const {
         return false;
     // Filtering may reach a pixel beyond a quad's edge.
     const glm::ivec2 min =
-        glm::clamp(glm::ivec2(glm::floor(rect.min - 1.0F)) / kCell, glm::ivec2(0), m_cells - 1);
+        glm::clamp(glm::ivec2(glm::floor(rect.min - 1.0F)) / m_cell, glm::ivec2(0), m_cells - 1);
     const glm::ivec2 max =
-        glm::clamp(glm::ivec2(glm::ceil(rect.max + 1.0F)) / kCell, glm::ivec2(0), m_cells - 1);
+        glm::clamp(glm::ivec2(glm::ceil(rect.max + 1.0F)) / m_cell, glm::ivec2(0), m_cells - 1);
     for (int y = min.y; y <= max.y; ++y) {
         for (int x = min.x; x <= max.x; ++x) {
             if (visit(static_cast<std::size_t>(y) * m_cells.x + x))
@@ -125,6 +125,31 @@ void CellMarks::Mark(const Rect& rect) {
     });
 }
 
+std::vector<Rect> CellMarks::MarkedWithin(const Rect& area) const {
+    std::vector<Rect> runs;
+    if (area.IsEmpty() || m_marks.empty())
+        return runs;
+    const glm::ivec2 min = glm::clamp(glm::ivec2(glm::floor(area.min)) / m_cell, glm::ivec2(0), m_cells - 1);
+    const glm::ivec2 max =
+        glm::clamp(glm::ivec2(glm::ceil(area.max) - 1.0F) / m_cell, glm::ivec2(0), m_cells - 1);
+    for (int y = min.y; y <= max.y; ++y) {
+        for (int x = min.x; x <= max.x;) {
+            if (m_marks[static_cast<std::size_t>(y) * m_cells.x + x] == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x <= max.x && m_marks[static_cast<std::size_t>(y) * m_cells.x + x] != 0)
+                ++x;
+            const Rect run =
+                Rect{Vec2(start, y) * float(m_cell), Vec2(x, y + 1) * float(m_cell)}.Intersection(area);
+            if (!run.IsEmpty())
+                runs.push_back(run);
+        }
+    }
+    return runs;
+}
+
 void Renderer::Draw(const DrawList& frame) {
     // A capture is seen once: it can't wait for pictures to come in at the window's density.
     m_isStill = true;
@@ -142,6 +167,15 @@ std::vector<Rect> Renderer::PrepareToShow(const DrawList& frame) {
     m_backdropRepairs.clear();
     std::vector<Rect> changed = Compare();
     FollowBackdrop(changed);
+    if (m_usesBackdrop) {
+        m_cellsToRestore.Clear(m_windowSize);
+        for (const Quad& shown : m_shown) {
+            if (!shown.isInBackdrop)
+                m_cellsToRestore.Mark(shown.touched);
+        }
+        for (const Rect& repair : m_backdropRepairs)
+            m_cellsToRestore.Mark(repair);
+    }
     m_shown = m_quads;
     m_isShownCovered = m_isCovered;
     m_shownSize = frame.windowSize;
@@ -166,9 +200,10 @@ void Renderer::DrawAreas(std::span<const Rect> areas) {
             continue;
         const bool isWhole = area == Rect{{0, 0}, m_windowSize};
         m_painter.SetClip(isWhole && !m_usesBackdrop ? nullptr : &pixels);
-        if (m_usesBackdrop)
-            m_painter.Copy(*m_backdrop, pixels);
-        else if (!m_isCovered)
+        if (m_usesBackdrop) {
+            for (const Rect& part : m_cellsToRestore.MarkedWithin(area))
+                m_painter.Copy(*m_backdrop, PixelsOf(part));
+        } else if (!m_isCovered)
             m_painter.FillBlack();
         m_quadsDrawn += SubmitQuads(area, m_usesBackdrop ? Layers::Front : Layers::All);
         m_painter.SetClip(nullptr);
@@ -244,6 +279,7 @@ void Renderer::RepairBackdrop() {
         m_backdropSize = m_windowSize;
         m_backdrop = m_painter.MakeTarget(m_windowSize);
         m_backdropRepairs = {Rect{{0, 0}, m_windowSize}};
+        m_cellsToRestore.Mark(m_backdropRepairs.front());
     }
     Texture* target = m_painter.Target();
     if (!m_backdrop || !m_painter.SetTarget(m_backdrop.get())) {

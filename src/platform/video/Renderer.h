@@ -13,16 +13,18 @@ class ChangedAreas;
 /// Which cells of a coarse grid over the window some rectangles touch, or the pixels beside them.
 class CellMarks {
 public:
+    explicit CellMarks(int cell) : m_cell(cell) {}
     void Clear(glm::ivec2 windowSize);
     bool Touches(const Rect& rect) const;
     void Mark(const Rect& rect);
+    /// The runs of marked cells along each row of cells, cut to `area`.
+    std::vector<Rect> MarkedWithin(const Rect& area) const;
 
 private:
-    static constexpr int kCell = 64;
-
     template <class Visit>
     bool AnyCell(const Rect& rect, const Visit& visit) const;
 
+    int m_cell;
     glm::ivec2 m_cells{};
     std::vector<std::uint8_t> m_marks;
 };
@@ -97,6 +99,7 @@ private:
     int m_quadsInParts = 0;
     int m_quadsDrawn = 0;
 
+    static constexpr int kBackdropCell = 64;
     /// Quads that stood still while others moved in front of them, drawn over black: an area that
     /// changed is started from a copy of it, rather than drawing every layer again. Without a GPU, a
     /// sparkle over a room or confetti over a dimmed board costs little, and an explosion over the
@@ -113,8 +116,11 @@ private:
     int m_framesSinceJoining = 0;
     /// Where the quads that it leaves out lie, and those that changed in this frame, worked out from the
     /// back.
-    CellMarks m_cellsInFront;
-    CellMarks m_cellsMoving;
+    CellMarks m_cellsInFront{kBackdropCell};
+    CellMarks m_cellsMoving{kBackdropCell};
+    /// Where the window may show other than the backdrop: under the quads that it left out in the frame
+    /// shown last, and where it is drawn again. Elsewhere an area need not start from a copy of it.
+    CellMarks m_cellsToRestore{16};
 };
 
 }  // namespace hearthside
