@@ -351,6 +351,27 @@ TEST_P(SdlGraphicsTest, WhatChangesBehindAnOpaquePanelThatStaysIsNotDrawnAgainBu
     }
 }
 
+TEST_P(SdlGraphicsTest, AFrameDrawnWhereTheWindowMayHoldAnOlderOneStartsFromTheWholeBackdrop) {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
+    const Sprite spark = MakePicture(4, 0xFFFFFFFF, 0xC0C0C0C0);
+    const Sprite veil = MakePicture(4, 0x80204080, 0x80402000);
+    // A spark blinks in a corner until the background is held in the backdrop, and then stays; a veil
+    // over most of the window comes as it goes, which OpenGL draws straight into the window, and then
+    // another spark blinks under the veil, drawn aside again over the older frame there.
+    for (int frame = 0; frame < 20; ++frame) {
+        Add(background);
+        if (frame < 14 ? frame % 2 == 0 : frame == 14)
+            Add(spark, {{4, 80}, {12, 88}});
+        if (frame >= 15)
+            Add(veil, {{30, 0}, {100, 100}});
+        if (frame >= 16 && frame % 2 == 0)
+            Add(spark, {{60, 40}, {68, 48}});
+        m_graphics.Present(m_frame);
+        ASSERT_NO_FATAL_FAILURE(ExpectWindowAsDrawnWhole("in frame " + std::to_string(frame)));
+    }
+}
+
 TEST_P(SdlGraphicsTest, AnOpaquePartOfAPictureHidesNothingBeyondThePartShown) {
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
     const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);

@@ -167,6 +167,7 @@ std::vector<Rect> Renderer::PrepareToShow(const DrawList& frame) {
     m_backdropRepairs.clear();
     std::vector<Rect> changed = Compare();
     FollowBackdrop(changed);
+    m_prepared = changed;
     if (m_usesBackdrop) {
         m_cellsToRestore.Clear(m_windowSize);
         for (const Quad& shown : m_shown) {
@@ -184,7 +185,11 @@ std::vector<Rect> Renderer::PrepareToShow(const DrawList& frame) {
 }
 
 void Renderer::Submit(std::span<const Rect> areas) {
+    // Other areas than those prepared, such as the whole window, are drawn where the target may not
+    // hold the frame shown last: after a swap, or on a surface of its own.
+    m_isShownKept = std::ranges::equal(areas, m_prepared);
     DrawAreas(areas);
+    m_isShownKept = false;
     m_cache.EndFrame();
 }
 
@@ -200,7 +205,9 @@ void Renderer::DrawAreas(std::span<const Rect> areas) {
             continue;
         const bool isWhole = area == Rect{{0, 0}, m_windowSize};
         m_painter.SetClip(isWhole && !m_usesBackdrop ? nullptr : &pixels);
-        if (m_usesBackdrop) {
+        if (m_usesBackdrop && !m_isShownKept) {
+            m_painter.Copy(*m_backdrop, pixels);
+        } else if (m_usesBackdrop) {
             for (const Rect& part : m_cellsToRestore.MarkedWithin(area))
                 m_painter.Copy(*m_backdrop, PixelsOf(part));
         } else if (!m_isCovered)

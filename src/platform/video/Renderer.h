@@ -41,7 +41,8 @@ public:
     /// which they differ from those of the last frame shown: all of the window when it can't tell, and
     /// none when nothing that shows changed.
     std::vector<Rect> PrepareToShow(const DrawList& frame);
-    /// Draws the frame prepared last on the current target, but only inside `areas`, and ends it.
+    /// Draws the frame prepared last on the current target, but only inside `areas`, and ends it. Only
+    /// when those are the areas prepared may the target be taken to hold the frame shown last.
     void Submit(std::span<const Rect> areas);
     void Preload(const Sprite& picture) { m_cache.Preload(picture); }
     /// In the last frame drawn: how often it changed textures, and how many quads it drew in parts.
@@ -121,6 +122,10 @@ private:
     /// Where the window may show other than the backdrop: under the quads that it left out in the frame
     /// shown last, and where it is drawn again. Elsewhere an area need not start from a copy of it.
     CellMarks m_cellsToRestore{16};
+    /// The areas that the frame prepared last changed in, and whether those are being drawn, on a target
+    /// that holds the frame shown before it.
+    std::vector<Rect> m_prepared;
+    bool m_isShownKept = false;
 };
 
 }  // namespace hearthside
