@@ -25,15 +25,23 @@ float MergeCost(const Rect& a, const Rect& b) {
     return Union(a, b).Area() - a.Area() - b.Area() + a.Intersection(b).Area();
 }
 
-/// Merges the pair that costs least while one costs no more than a pass, or there are too many.
+/// Merges the pair that costs least while one costs no more than a pass, or there are too many. What each
+/// pair costs is kept, and worked out again only for the rectangle that a merge grows.
 void MergeClosest(std::vector<Rect>& rects) {
+    std::vector<std::vector<float>> costs(rects.size());
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = i + 1; j < rects.size(); ++j)
+            costs[i].push_back(MergeCost(rects[i], rects[j]));
+    }
+    // `costs[i][j - i - 1]` is that of rectangles i and j, for i below j.
+    const auto costOf = [&](std::size_t i, std::size_t j) -> float& { return costs[i][j - i - 1]; };
     while (rects.size() > 1) {
         float cheapest = 0;
         std::size_t first = 0;
         std::size_t second = 0;
         for (std::size_t i = 0; i < rects.size(); ++i) {
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                const float cost = MergeCost(rects[i], rects[j]);
+                const float cost = costOf(i, j);
                 if (second == 0 || cost < cheapest) {
                     cheapest = cost;
                     first = i;
@@ -45,6 +53,14 @@ void MergeClosest(std::vector<Rect>& rects) {
             return;
         rects[first] = Union(rects[first], rects[second]);
         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(second));
+        for (std::size_t i = 0; i < second; ++i)
+            costs[i].erase(costs[i].begin() + static_cast<std::ptrdiff_t>(second - i - 1));
+        costs.erase(costs.begin() + static_cast<std::ptrdiff_t>(second));
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            if (i != first)
+                costOf(std::min(i, first), std::max(i, first)) =
+                    MergeCost(rects[std::min(i, first)], rects[std::max(i, first)]);
+        }
     }
 }
 
