@@ -57,9 +57,10 @@ void MergeClosest(std::vector<Rect>& rects) {
             costs[i].erase(costs[i].begin() + static_cast<std::ptrdiff_t>(second - i - 1));
         costs.erase(costs.begin() + static_cast<std::ptrdiff_t>(second));
         for (std::size_t i = 0; i < rects.size(); ++i) {
-            if (i != first)
-                costOf(std::min(i, first), std::max(i, first)) =
-                    MergeCost(rects[std::min(i, first)], rects[std::max(i, first)]);
+            if (i == first)
+                continue;
+            const auto [low, high] = std::minmax(i, first);
+            costOf(low, high) = MergeCost(rects[low], rects[high]);
         }
     }
 }

@@ -157,7 +157,7 @@ void Renderer::Draw(const DrawList& frame) {
     m_isStill = false;
     m_usesBackdrop = false;
     const Rect screen{{0, 0}, frame.windowSize};
-    DrawAreas({&screen, 1});
+    DrawAreas({&screen, 1}, false);
     m_cache.EndFrame(false);
 }
 
@@ -187,13 +187,11 @@ std::vector<Rect> Renderer::PrepareToShow(const DrawList& frame) {
 void Renderer::Submit(std::span<const Rect> areas) {
     // Other areas than those prepared, such as the whole window, are drawn where the target may not
     // hold the frame shown last: after a swap, or on a surface of its own.
-    m_isShownKept = std::ranges::equal(areas, m_prepared);
-    DrawAreas(areas);
-    m_isShownKept = false;
+    DrawAreas(areas, std::ranges::equal(areas, m_prepared));
     m_cache.EndFrame();
 }
 
-void Renderer::DrawAreas(std::span<const Rect> areas) {
+void Renderer::DrawAreas(std::span<const Rect> areas, bool isShownKept) {
     m_textureSwitches = 0;
     m_quadsInParts = 0;
     m_quadsDrawn = 0;
@@ -205,13 +203,14 @@ void Renderer::DrawAreas(std::span<const Rect> areas) {
             continue;
         const bool isWhole = area == Rect{{0, 0}, m_windowSize};
         m_painter.SetClip(isWhole && !m_usesBackdrop ? nullptr : &pixels);
-        if (m_usesBackdrop && !m_isShownKept) {
-            m_painter.Copy(*m_backdrop, pixels);
-        } else if (m_usesBackdrop) {
+        if (m_usesBackdrop && isShownKept) {
             for (const Rect& part : m_cellsToRestore.MarkedWithin(area))
                 m_painter.Copy(*m_backdrop, PixelsOf(part));
-        } else if (!m_isCovered)
+        } else if (m_usesBackdrop) {
+            m_painter.Copy(*m_backdrop, pixels);
+        } else if (!m_isCovered) {
             m_painter.FillBlack();
+        }
         m_quadsDrawn += SubmitQuads(area, m_usesBackdrop ? Layers::Front : Layers::All);
         m_painter.SetClip(nullptr);
     }

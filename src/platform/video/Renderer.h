@@ -59,7 +59,9 @@ public:
 private:
     /// Fills `m_quads` from front to back, down to the first that hides all behind it; true if one does.
     bool CollectVisibleQuads(const DrawList& frame);
-    void DrawAreas(std::span<const Rect> areas);
+    /// On a target that holds the frame shown last when `isShownKept`, so that an area starts from a copy
+    /// of the backdrop only where that frame showed something else.
+    void DrawAreas(std::span<const Rect> areas, bool isShownKept);
     /// Whether the quads shown can't be compared with those collected.
     bool IsShownOutOfDate() const;
     /// Where the collected quads differ from the shown ones, but for what an opaque quad that is as it
@@ -122,10 +124,8 @@ private:
     /// Where the window may show other than the backdrop: under the quads that it left out in the frame
     /// shown last, and where it is drawn again. Elsewhere an area need not start from a copy of it.
     CellMarks m_cellsToRestore{16};
-    /// The areas that the frame prepared last changed in, and whether those are being drawn, on a target
-    /// that holds the frame shown before it.
+    /// The areas that the frame prepared last changed in.
     std::vector<Rect> m_prepared;
-    bool m_isShownKept = false;
 };
 
 }  // namespace hearthside
