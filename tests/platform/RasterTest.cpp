@@ -90,5 +90,55 @@ TEST(RasterTest, ATriangleCoversThePixelsWhoseCentresItHoldsRowByRow) {
     EXPECT_GT(covered, 100000);
 }
 
+TEST(RasterTest, TheBestInstructionsDrawTheSamePixelsAsSse2Alone) {
+    std::mt19937 random(7);
+    const auto within = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto byte = [&] { return static_cast<Uint8>(std::uniform_int_distribution<int>(0, 255)(random)); };
+    // Premultiplied texels of every kind: clear, opaque and between, with a column and a row beyond.
+    constexpr glm::ivec2 kTexels{13, 9};
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(kTexels.x + 1) * (kTexels.y + 1));
+    for (std::uint32_t& texel : texels) {
+        const int kind = std::uniform_int_distribution<int>(0, 3)(random);
+        const Uint8 alpha = kind == 0 ? 0 : kind == 1 ? 255 : byte();
+        const auto channel = [&] {
+            return static_cast<std::uint32_t>(alpha == 0 ? 0 : byte() % (alpha + 1));
+        };
+        texel = std::uint32_t{alpha} << 24 | channel() << 16 | channel() << 8 | channel();
+    }
+    const PixelRows texture{texels.data(), kTexels.x + 1, kTexels};
+    struct BestAgain {
+        ~BestAgain() { raster::UseInstructions(raster::Instructions::Best); }
+    } bestAgain;
+    for (int n = 0; n < 400; ++n) {
+        // Upright or turned, stretched or shrunk, reaching beyond the texture or not; tinted or not.
+        const float angle = n % 3 == 0 ? 0 : within(0, 6.3F);
+        const Vec2 size{within(3, 70), within(3, 50)};
+        const Vec2 centre{within(0, kSize.x), within(0, kSize.y)};
+        const Vec2 across = Vec2(std::cos(angle), std::sin(angle)) * size.x / 2.0F;
+        const Vec2 down = Vec2(-std::sin(angle), std::cos(angle)) * size.y / 2.0F;
+        const float reach = n % 4 == 0 ? 1.3F : 1;
+        const SDL_Color tint =
+            n % 2 == 0 ? SDL_Color{255, 255, 255, 255} : SDL_Color{byte(), byte(), byte(), 255};
+        const auto corner = [&](float x, float y) {
+            const Vec2 at = centre + across * (2 * x - 1) + down * (2 * y - 1);
+            return SDL_Vertex{{at.x, at.y}, tint, {x * reach - (reach - 1) / 2, y * reach - (reach - 1) / 2}};
+        };
+        const std::array<SDL_Vertex, 3> corners{corner(0, 0), corner(1, 0), corner(1, 1)};
+        const bool isBlended = n % 5 != 0;
+        std::array<std::vector<std::uint32_t>, 2> drawn;
+        for (const raster::Instructions instructions :
+             {raster::Instructions::Best, raster::Instructions::Sse2}) {
+            raster::UseInstructions(instructions);
+            std::vector<std::uint32_t>& pixels = drawn[instructions == raster::Instructions::Sse2];
+            pixels.assign(static_cast<std::size_t>(kSize.x) * kSize.y, 0x80402010);
+            raster::DrawTriangle({pixels.data(), kSize.x, kSize}, {0, 0, kSize.x, kSize.y}, texture,
+                                 corners.data(), isBlended);
+        }
+        ASSERT_EQ(drawn[0], drawn[1]) << "triangle " << n;
+    }
+}
+
 }  // namespace
 }  // namespace hearthside

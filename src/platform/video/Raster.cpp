@@ -95,8 +95,8 @@ std::int64_t Round(double value) {
     return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
 }
 
-/// For each weight out of 256 that the second of two texels gets, lanes that weigh the first four
-/// channels by the rest and the second four by it.
+/// For each weight out of 256 that the second of two texels gets, lanes that weigh the first by the
+/// rest and the second by it, in turn, for each of the four channels.
 struct alignas(16) Lanes {
     std::array<std::int16_t, 8> lanes;
 
@@ -111,27 +111,43 @@ const WeightTable& Weights() {
         for (int second = 0; second <= 256; ++second) {
             const auto other = static_cast<std::int16_t>(256 - second);
             const auto own = static_cast<std::int16_t>(second);
-            weights[second] = {{other, other, other, other, own, own, own, own}};
+            weights[second] = {{other, own, other, own, other, own, other, own}};
         }
         return weights;
     }();
     return table;
 }
 
-/// One pixel's colour, filtered from two texels above and the two below, in the low four 16-bit lanes:
-/// across first, then down, each in 256ths and rounded, as a graphics card's rasteriser does.
+/// Two texels side by side, as 16-bit lanes of their channels in turn: the first's blue, the second's
+/// blue, and so on. A processor that shuffles bytes does it in fewer instructions.
+template <bool kShuffles>
+[[gnu::always_inline]] inline __m128i Interleave(__m128i texels) {
+    if constexpr (kShuffles) {
+        using Bytes = char __attribute__((vector_size(16)));
+        constexpr Bytes kZero{};
+        constexpr Bytes kOrder{0, 16, 4, 16, 1, 16, 5, 16, 2, 16, 6, 16, 3, 16, 7, 16};
+        return reinterpret_cast<__m128i>(__builtin_shuffle(reinterpret_cast<Bytes>(texels), kZero, kOrder));
+    } else {
+        const __m128i paired = _mm_unpacklo_epi8(texels, _mm_srli_epi64(texels, 32));
+        return _mm_unpacklo_epi8(paired, _mm_setzero_si128());
+    }
+}
+
+/// One pixel's colour, filtered from two texels above and the two below, as four 32-bit lanes: across
+/// first, then down, each in 256ths and rounded, as a graphics card's rasteriser does. No sum passes
+/// 255 * 256 + 128, so the rows' colours, rounded, share 32-bit lanes as the pair to be weighed down.
+template <bool kShuffles>
 [[gnu::always_inline]] inline __m128i Filter(__m128i above, __m128i below, __m128i across, __m128i down) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(128);
-    const __m128i upperWeighed = _mm_mullo_epi16(_mm_unpacklo_epi8(above, zero), across);
-    const __m128i lowerWeighed = _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), across);
+    const __m128i upper = _mm_madd_epi16(Interleave<kShuffles>(above), across);
+    const __m128i lower = _mm_madd_epi16(Interleave<kShuffles>(below), across);
     const __m128i rows =
-        _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(upperWeighed, lowerWeighed),
-                                                   _mm_unpackhi_epi64(upperWeighed, lowerWeighed)),
-                                     half),
-                       8);
-    const __m128i weighed = _mm_mullo_epi16(rows, down);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), half), 8);
+        _mm_srli_epi16(_mm_add_epi16(_mm_or_si128(upper, _mm_slli_epi32(lower, 16)), _mm_set1_epi16(128)), 8);
+    return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(rows, down), _mm_set1_epi32(128)), 8);
+}
+
+/// Two pixels' colours from `Filter`, as 16-bit channels.
+[[gnu::always_inline]] inline __m128i Pack(__m128i one, __m128i two) {
+    return _mm_packs_epi32(one, two);
 }
 
 /// Draws one or two pixels of filtered colour, given as 16-bit channels: tinted, and blended over what
@@ -185,23 +201,17 @@ struct TexelPair {
     int weight;
 };
 
-/// The same for a sample that `IsInside`.
-[[gnu::always_inline]] inline TexelPair InsidePairAt(std::int64_t coordinate) {
-    const auto fixed = static_cast<int>(coordinate >> 16);
-    return {fixed >> 8, fixed & 255};
-}
-
-/// Whether a sample at `coordinate` falls between two texels of the texture, or between its last and
-/// the repeat beyond it, so that its pair needs no bounds.
-[[gnu::always_inline]] inline bool IsInside(std::int64_t coordinate, int last) {
-    return coordinate >= 0 && (coordinate >> 24) <= last;
-}
-
 [[gnu::always_inline]] inline TexelPair TexelPairAt(std::int64_t coordinate, int last) {
     if (coordinate < 0)
         return {0, 0};
-    const TexelPair pair = InsidePairAt(coordinate);
-    return {std::min(pair.first, last), pair.weight};
+    const auto fixed = static_cast<int>(coordinate >> 16);
+    return {std::min(fixed >> 8, last), fixed & 255};
+}
+
+/// Whether a sample at `coordinate` falls between two texels of the texture, or between its last and
+/// the repeat beyond it, so that its pair needs no bounds and can be walked.
+[[gnu::always_inline]] inline bool IsInside(std::int64_t coordinate, int last) {
+    return coordinate >= 0 && (coordinate >> 24) <= last;
 }
 
 /// The two texels above a pixel's centre and the two below, in the low halves, and their weights.
@@ -211,7 +221,10 @@ struct Sample {
     __m128i across;
     __m128i down;
 
-    [[gnu::always_inline]] __m128i Colour() const { return Filter(above, below, across, down); }
+    template <bool kShuffles>
+    [[gnu::always_inline]] __m128i Colour() const {
+        return Filter<kShuffles>(above, below, across, down);
+    }
     /// The texels of both, or of this one alone, hold no colour at all.
     [[gnu::always_inline]] bool IsClear(const Sample* other = nullptr) const {
         __m128i any = _mm_or_si128(above, below);
@@ -219,6 +232,31 @@ struct Sample {
             any = _mm_or_si128(any, _mm_or_si128(other->above, other->below));
         return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF;
     }
+};
+
+/// A sample's place inside the texture, stepped from pixel to pixel as a texel and the fractions of a
+/// texel beyond it on each axis. The fractions carry into the texel as they pass one, so that a step
+/// takes a few additions rather than working the texel out afresh, and it lands where the coordinates
+/// would: both are the same whole numbers, split at another place.
+struct Walk {
+    /// The rows that `texel` counts in: from the top left of the texture, or of the row when upright.
+    const std::uint32_t* above;
+    const std::uint32_t* below;
+    /// The first texel of the pair above.
+    std::ptrdiff_t texel;
+    /// In 2^32ths of a texel: the top eight bits are the weight of the second texel.
+    std::uint32_t across;
+    std::uint32_t down;
+    std::uint32_t acrossStep;
+    std::uint32_t downStep;
+    /// The whole texels of a step on both axes, as a distance in memory.
+    std::ptrdiff_t texelStep;
+
+    /// The fraction of a coordinate in 65536ths of 256ths of a texel, and its whole texels.
+    static std::uint32_t FractionOf(std::int64_t coordinate) {
+        return static_cast<std::uint32_t>(coordinate & 0xFFFFFF) << 8;
+    }
+    static std::int64_t WholeOf(std::int64_t coordinate) { return coordinate >> 24; }
 };
 
 /// Samples a texture, filtered, at pixels of a span. Upright, a triangle samples one pair of texel rows
@@ -240,29 +278,55 @@ public:
         return raster::IsInside(across, m_lastColumn) && (kUpright || raster::IsInside(down, m_lastRow));
     }
 
-    /// What one pixel's colour is filtered from. Inside, the sample needs no bounds.
-    template <bool kInside>
+    /// What one pixel's colour is filtered from, anywhere.
     [[gnu::always_inline]] Sample Fetch(std::int64_t across, std::int64_t down) {
         if constexpr (!kUpright)
-            SetRow<kInside>(down);
-        const TexelPair pair = PairAt<kInside>(across, m_lastColumn);
+            SetRow(down);
+        const TexelPair pair = TexelPairAt(across, m_lastColumn);
         const std::uint32_t* top = m_row + pair.first;
         return {_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)),
                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + m_pitch)),
                 m_weights[pair.weight].Load(), m_downWeights};
     }
 
-private:
-    template <bool kInside>
-    [[gnu::always_inline]] static TexelPair PairAt(std::int64_t coordinate, int last) {
-        if constexpr (kInside)
-            return InsidePairAt(coordinate);
-        return TexelPairAt(coordinate, last);
+    /// Where a run of samples inside the texture starts, and how it steps.
+    [[gnu::always_inline]] Walk WalkFrom(std::int64_t across, std::int64_t down, std::int64_t acrossStep,
+                                         std::int64_t downStep) const {
+        const std::int64_t row = kUpright ? 0 : Walk::WholeOf(down);
+        const std::int64_t rowStep = kUpright ? 0 : Walk::WholeOf(downStep);
+        const std::uint32_t* origin = kUpright ? m_row : m_pixels;
+        return {origin,
+                origin + m_pitch,
+                static_cast<std::ptrdiff_t>(row * m_pitch + Walk::WholeOf(across)),
+                Walk::FractionOf(across),
+                Walk::FractionOf(down),
+                Walk::FractionOf(acrossStep),
+                Walk::FractionOf(downStep),
+                static_cast<std::ptrdiff_t>(Walk::WholeOf(acrossStep) + rowStep * m_pitch)};
     }
 
-    template <bool kInside = false>
+    /// What the walk's pixel is filtered from; then a step on to the next.
+    [[gnu::always_inline]] Sample FetchAndStep(Walk& walk) const {
+        const Sample sample{_mm_loadl_epi64(reinterpret_cast<const __m128i*>(walk.above + walk.texel)),
+                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(walk.below + walk.texel)),
+                            m_weights[walk.across >> 24].Load(),
+                            kUpright ? m_downWeights : m_weights[walk.down >> 24].Load()};
+        std::uint32_t across = 0;
+        walk.texel +=
+            walk.texelStep + (__builtin_add_overflow(walk.across, walk.acrossStep, &across) ? 1 : 0);
+        walk.across = across;
+        if constexpr (!kUpright) {
+            std::uint32_t down = 0;
+            if (__builtin_add_overflow(walk.down, walk.downStep, &down))
+                walk.texel += m_pitch;
+            walk.down = down;
+        }
+        return sample;
+    }
+
+private:
     [[gnu::always_inline]] void SetRow(std::int64_t down) {
-        const TexelPair pair = PairAt<kInside>(down, m_lastRow);
+        const TexelPair pair = TexelPairAt(down, m_lastRow);
         m_downWeights = m_weights[pair.weight].Load();
         m_row = m_pixels + static_cast<std::ptrdiff_t>(pair.first) * m_pitch;
     }
@@ -276,37 +340,53 @@ private:
     __m128i m_downWeights;
 };
 
-/// Draws pixels `first` up to `end` of a span, two at a time. Most of a glow's square is clear, and
-/// those pixels are left as they are without filtering, or made clear.
-template <bool kTinted, bool kBlended, bool kInside, bool kUpright>
+/// Draws `count` pixels from their samples, which `next` gives in turn, two at a time. Most of a glow's
+/// square is clear, and those pixels are left as they are without filtering, or made clear.
+template <bool kTinted, bool kBlended, bool kShuffles, class Next>
+[[gnu::always_inline]] inline void DrawSamples(std::uint32_t* pixels, int count, __m128i tint, Next next) {
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const Sample one = next();
+        const Sample two = next();
+        if (one.IsClear(&two)) {
+            if constexpr (!kBlended)
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels + i), _mm_setzero_si128());
+            continue;
+        }
+        Put<kTinted, kBlended, 2>(pixels + i, Pack(one.Colour<kShuffles>(), two.Colour<kShuffles>()), tint);
+    }
+    if (i == count)
+        return;
+    const Sample last = next();
+    if (!last.IsClear())
+        Put<kTinted, kBlended, 1>(pixels + i, Pack(last.Colour<kShuffles>(), _mm_setzero_si128()), tint);
+    else if constexpr (!kBlended)
+        pixels[i] = 0;
+}
+
+/// Draws pixels `first` up to `end` of a span. Inside the texture, the samples are walked.
+template <bool kTinted, bool kBlended, bool kInside, bool kShuffles, bool kUpright>
 [[gnu::always_inline]] inline void DrawPixels(Sampler<kUpright>& sampler, const Span& span, int first,
                                               int end, __m128i tint) {
     std::int64_t across = span.across + first * span.acrossStep;
     std::int64_t down = span.down + first * span.downStep;
-    int i = first;
-    for (; i + 2 <= end; i += 2) {
-        const Sample one = sampler.template Fetch<kInside>(across, down);
-        const Sample two = sampler.template Fetch<kInside>(across + span.acrossStep, down + span.downStep);
-        across += 2 * span.acrossStep;
-        down += 2 * span.downStep;
-        if (one.IsClear(&two)) {
-            if constexpr (!kBlended)
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(span.pixels + i), _mm_setzero_si128());
-            continue;
-        }
-        Put<kTinted, kBlended, 2>(span.pixels + i, _mm_unpacklo_epi64(one.Colour(), two.Colour()), tint);
-    }
-    if (i < end) {
-        const Sample last = sampler.template Fetch<kInside>(across, down);
-        if (!kBlended || !last.IsClear())
-            Put<kTinted, kBlended, 1>(span.pixels + i, last.IsClear() ? _mm_setzero_si128() : last.Colour(),
-                                      tint);
+    if constexpr (kInside) {
+        Walk walk = sampler.WalkFrom(across, down, span.acrossStep, span.downStep);
+        DrawSamples<kTinted, kBlended, kShuffles>(span.pixels + first, end - first, tint,
+                                                  [&] { return sampler.FetchAndStep(walk); });
+    } else {
+        DrawSamples<kTinted, kBlended, kShuffles>(span.pixels + first, end - first, tint, [&] {
+            const Sample sample = sampler.Fetch(across, down);
+            across += span.acrossStep;
+            down += span.downStep;
+            return sample;
+        });
     }
 }
 
 /// A span's samples move along a line, so those inside the texture are all of a run: the pixels before
 /// and after it are sampled with bounds, and the run without.
-template <bool kTinted, bool kBlended, bool kUpright>
+template <bool kTinted, bool kBlended, bool kShuffles, bool kUpright>
 [[gnu::always_inline]] inline void DrawSpan(Sampler<kUpright>& sampler, const Span& span, __m128i tint) {
     sampler.Start(span.down);
     const auto isInside = [&](int i) __attribute__((always_inline)) {
@@ -314,7 +394,7 @@ template <bool kTinted, bool kBlended, bool kUpright>
     };
     // Most spans lie inside all along.
     if (isInside(0) && isInside(span.count - 1)) {
-        DrawPixels<kTinted, kBlended, true>(sampler, span, 0, span.count, tint);
+        DrawPixels<kTinted, kBlended, true, kShuffles>(sampler, span, 0, span.count, tint);
         return;
     }
     int first = 0;
@@ -323,9 +403,9 @@ template <bool kTinted, bool kBlended, bool kUpright>
     int end = span.count;
     while (end > first && !isInside(end - 1))
         --end;
-    DrawPixels<kTinted, kBlended, false>(sampler, span, 0, first, tint);
-    DrawPixels<kTinted, kBlended, true>(sampler, span, first, end, tint);
-    DrawPixels<kTinted, kBlended, false>(sampler, span, end, span.count, tint);
+    DrawPixels<kTinted, kBlended, false, kShuffles>(sampler, span, 0, first, tint);
+    DrawPixels<kTinted, kBlended, true, kShuffles>(sampler, span, first, end, tint);
+    DrawPixels<kTinted, kBlended, false, kShuffles>(sampler, span, end, span.count, tint);
 }
 
 /// How far a texel coordinate goes from pixel to pixel, down and across, in 256ths.
@@ -354,7 +434,7 @@ struct Rows {
     __m128i tint;
 };
 
-template <bool kTinted, bool kBlended, bool kUpright>
+template <bool kTinted, bool kBlended, bool kUpright, bool kShuffles>
 [[gnu::always_inline]] inline void DrawRows(Rows& rows) {
     Sampler<kUpright> sampler(rows.texture);
     for (int y = rows.top; y < rows.bottom; ++y) {
@@ -371,7 +451,7 @@ template <bool kTinted, bool kBlended, bool kUpright>
         // Stepped in 65536ths of a 256th, which drift by less than one across the widest window.
         const double centreX = static_cast<double>(x) + 0.5;
         const double centreY = y + 0.5;
-        DrawSpan<kTinted, kBlended, kUpright>(
+        DrawSpan<kTinted, kBlended, kShuffles>(
             sampler,
             {rows.target.Row(y) + x, static_cast<int>(end - first),
              Round(rows.s.At(centreX, centreY) * 65536), Round(rows.t.At(centreX, centreY) * 65536),
@@ -381,15 +461,15 @@ template <bool kTinted, bool kBlended, bool kUpright>
 }
 
 /// The same, made for processors with AVX2 too: its encoding of the same instructions takes fewer of
-/// them, and a pixel a tenth to a fifth less time.
+/// them, and it shuffles bytes in one, for a pixel a tenth to a fifth less time.
 template <bool kTinted, bool kBlended, bool kUpright>
 [[gnu::target("avx2")]] void DrawRowsWithAvx2(Rows& rows) {
-    DrawRows<kTinted, kBlended, kUpright>(rows);
+    DrawRows<kTinted, kBlended, kUpright, true>(rows);
 }
 
 template <bool kTinted, bool kBlended, bool kUpright>
 void DrawRowsWithSse2(Rows& rows) {
-    DrawRows<kTinted, kBlended, kUpright>(rows);
+    DrawRows<kTinted, kBlended, kUpright, false>(rows);
 }
 
 using RowsDrawer = void (*)(Rows&);

@@ -69,6 +69,8 @@ int main() {
     using namespace hearthside;
     const Picture small({256, 256});
     const Picture large({1400, 1400});
+    // As large as turning rays behind a prize: more than a core's own cache holds.
+    const Picture rays({512, 512});
     constexpr SDL_Color kWhite{255, 255, 255, 255};
     constexpr SDL_Color kFaded{150, 150, 150, 150};
     Measure("upright, at its own size, blended", small, {256, 256}, 0, kWhite, true);
@@ -78,5 +80,6 @@ int main() {
     Measure("upright, stretched, faded", small, {700, 500}, 0, kFaded, true);
     Measure("turned, stretched, blended", small, {600, 400}, 33, kWhite, true);
     Measure("turned, shrunk, blended", large, {600, 600}, 33, kWhite, true);
+    Measure("turned, a little shrunk, tinted", rays, {460, 460}, 33, {255, 217, 112, 255}, true);
     return 0;
 }
