@@ -48,24 +48,41 @@ TEST(ChangedAreas, SmallChangesFarApartStayApartAndCloseOnesShareARectangle) {
 }
 
 TEST(ChangedAreas, ManyScatteredChangesAreCoveredByFewRectanglesInsideTheWindow) {
-    ChangedAreas changed(kWindow);
     std::vector<Rect> added;
     for (int i = 0; i < 300; ++i) {
         const Vec2 at{static_cast<float>((i * 397) % 1300) - 10, static_cast<float>((i * 211) % 740) - 10};
         added.push_back({at, at + Vec2{12, 9}});
-        changed.Add(added.back());
     }
-    const std::vector<Rect> cover = changed.Cover();
+    // More rectangles may cover fewer pixels, never more; and of confetti, fewer.
+    float fewerCover = 0;
+    for (const std::size_t most : {std::size_t{16}, std::size_t{40}}) {
+        SCOPED_TRACE(most);
+        ChangedAreas changed(kWindow, most);
+        for (const Rect& area : added)
+            changed.Add(area);
+        const std::vector<Rect> cover = changed.Cover();
 
-    EXPECT_LE(cover.size(), 16U);
-    for (const Rect& area : added)
-        EXPECT_TRUE(IsCovered(area.Intersection({{0, 0}, kWindow}), cover));
-    for (const Rect& rect : cover) {
-        EXPECT_GE(rect.min.x, 0);
-        EXPECT_GE(rect.min.y, 0);
-        EXPECT_LE(rect.max.x, kWindow.x);
-        EXPECT_LE(rect.max.y, kWindow.y);
+        EXPECT_LE(cover.size(), most);
+        for (const Rect& area : added)
+            EXPECT_TRUE(IsCovered(area.Intersection({{0, 0}, kWindow}), cover));
+        for (const Rect& rect : cover) {
+            EXPECT_GE(rect.min.x, 0);
+            EXPECT_GE(rect.min.y, 0);
+            EXPECT_LE(rect.max.x, kWindow.x);
+            EXPECT_LE(rect.max.y, kWindow.y);
+        }
+        if (fewerCover > 0)
+            EXPECT_LE(AreaOf(cover), fewerCover);
+        fewerCover = AreaOf(cover);
     }
+    std::array<float, 2> confettiCover{};
+    for (const std::size_t most : {std::size_t{16}, std::size_t{40}}) {
+        ChangedAreas changed(kWindow, most);
+        for (std::size_t i = 0; i < 60; ++i)
+            changed.Add(added[i]);
+        confettiCover[most == 40] = AreaOf(changed.Cover());
+    }
+    EXPECT_LT(confettiCover[1], confettiCover[0] * 0.8F);
 }
 
 TEST(ChangedAreas, NothingOrNothingVisibleNeedsNoRectangle) {

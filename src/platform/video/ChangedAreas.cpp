@@ -11,7 +11,6 @@ constexpr int kFinestCell = 16;
 constexpr int kCoarsestCell = 128;
 /// More rectangles than this from the grid, and its cells are made coarser.
 constexpr std::size_t kMostCellRects = 48;
-constexpr std::size_t kMostRects = 16;
 /// What a pass of its own costs, as pixels drawn: two rectangles that a union covers with fewer more
 /// pixels than this are drawn as one.
 constexpr float kPassCost = 48 * 48;
@@ -25,9 +24,9 @@ float MergeCost(const Rect& a, const Rect& b) {
     return Union(a, b).Area() - a.Area() - b.Area() + a.Intersection(b).Area();
 }
 
-/// Merges the pair that costs least while one costs no more than a pass, or there are too many. What each
-/// pair costs is kept, and worked out again only for the rectangle that a merge grows.
-void MergeClosest(std::vector<Rect>& rects) {
+/// Merges the pair that costs least while one costs no more than a pass, or there are more than `most`.
+/// What each pair costs is kept, and worked out again only for the rectangle that a merge grows.
+void MergeClosest(std::vector<Rect>& rects, std::size_t most) {
     std::vector<std::vector<float>> costs(rects.size());
     for (std::size_t i = 0; i < rects.size(); ++i) {
         for (std::size_t j = i + 1; j < rects.size(); ++j)
@@ -49,7 +48,7 @@ void MergeClosest(std::vector<Rect>& rects) {
                 }
             }
         }
-        if (cheapest > kPassCost && rects.size() <= kMostRects)
+        if (cheapest > kPassCost && rects.size() <= most)
             return;
         rects[first] = Union(rects[first], rects[second]);
         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(second));
@@ -84,7 +83,7 @@ std::vector<Rect> ChangedAreas::Cover() const {
         if (rects.size() <= kMostCellRects)
             break;
     }
-    MergeClosest(rects);
+    MergeClosest(rects, m_mostRects);
     return rects;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -11,7 +12,9 @@ namespace hearthside {
 /// apart, such as sparkles in two corners, stay apart, while those close together share one rectangle.
 class ChangedAreas {
 public:
-    explicit ChangedAreas(glm::ivec2 windowSize) : m_windowSize(windowSize) {}
+    /// In at most `mostRects` rectangles, unless there are fewer than 2.
+    explicit ChangedAreas(glm::ivec2 windowSize, std::size_t mostRects = 16)
+        : m_windowSize(windowSize), m_mostRects(std::max<std::size_t>(mostRects, 2)) {}
 
     void Add(const Rect& area);
     /// Covering all that was added, in whole pixels inside the window; none when nothing was.
@@ -22,6 +25,7 @@ private:
     std::vector<Rect> CoverWithCells(int cell) const;
 
     glm::ivec2 m_windowSize;
+    std::size_t m_mostRects;
     std::vector<Rect> m_added;
 };
 

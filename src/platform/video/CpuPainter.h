@@ -30,6 +30,9 @@ public:
     void Draw(const Texture& texture, std::span<const SDL_Vertex> triangles, Blend blend) override;
     void Flush() override;
     bool Read(const SDL_Rect& area, void* pixels, int pitch) override;
+    /// Each costs little more than its pixels, so confetti over a screen is drawn in many small ones
+    /// rather than in a few that hold much that stood still between the pieces.
+    std::size_t MostAreas() const override { return 40; }
 
 private:
     struct Drawing {

@@ -25,6 +25,8 @@ public:
     void Draw(const Texture& texture, std::span<const SDL_Vertex> triangles, Blend blend) override;
     void Flush() override { SDL_RenderFlush(&m_renderer); }
     bool Read(const SDL_Rect& area, void* pixels, int pitch) override;
+    /// Each goes over all the frame's batches again, so a few.
+    std::size_t MostAreas() const override { return 16; }
 
 private:
     SDL_Renderer& m_renderer;

@@ -55,6 +55,8 @@ public:
     virtual void Flush() = 0;
     /// The target's pixels, as those of a bitmap; false when they can't be read.
     virtual bool Read(const SDL_Rect& area, void* pixels, int pitch) = 0;
+    /// How many rectangles the changes of a frame are best drawn in, each a pass of its own.
+    virtual std::size_t MostAreas() const = 0;
 };
 
 }  // namespace hearthside

@@ -411,7 +411,7 @@ std::vector<Rect> Renderer::ChangesThatShow(std::span<const std::size_t> added,
         });
         covers.resize(kMostCovers);
     }
-    hearthside::ChangedAreas changed(m_windowSize);
+    hearthside::ChangedAreas changed(m_windowSize, m_painter.MostAreas());
     std::vector<Rect> pieces;
     const auto addUncovered = [&](const Rect& area, auto isInFront) {
         pieces.assign(1, area);

@@ -345,7 +345,12 @@ const std::vector<Screen>& Screens() {
              harness.WaitUntil([] { return boardsight::Control()->gameFinish->skipNode.Get() != nullptr; },
                                30);
          },
-         [] { return sight::Find("WinLayer(Clone)") != nullptr; }},
+         // Looked for beside the board alone: a search through every node's path in each frame would
+         // be a cost of the measure, not of the screen.
+         [] {
+             const Ref<GameControl> control = boardsight::Control();
+             return !control || control->GetNode().Parent().Find("WinLayer(Clone)") != nullptr;
+         }},
         {"\"Good job\" screen", true, 6,
          [](Harness& harness) {
              WinEasyLevel(harness);
