@@ -71,8 +71,9 @@ TEST(ChangedAreas, ManyScatteredChangesAreCoveredByFewRectanglesInsideTheWindow)
             EXPECT_LE(rect.max.x, kWindow.x);
             EXPECT_LE(rect.max.y, kWindow.y);
         }
-        if (fewerCover > 0)
+        if (fewerCover > 0) {
             EXPECT_LE(AreaOf(cover), fewerCover);
+        }
         fewerCover = AreaOf(cover);
     }
     std::array<float, 2> confettiCover{};
