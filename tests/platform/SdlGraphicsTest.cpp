@@ -351,6 +351,51 @@ TEST_P(SdlGraphicsTest, WhatChangesBehindAnOpaquePanelThatStaysIsNotDrawnAgainBu
     }
 }
 
+TEST_P(SdlGraphicsTest, WhatAMovingOpaquePanelHidesIsLeftOutAndWhatShowsAroundItIsDrawn) {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
+    const Sprite ring = MakeRing(0x40102030);
+    const Sprite spark = MakePicture(4, 0xFFFFFFFF, 0xC0C0C0C0);
+    const Sprite panel = MakePanel(64, 2, kOpaque | 0x3060C0);
+    // A ring turns in the middle of the window; a band across it moves up and down a pixel a frame,
+    // hiding its middle and a spark that blinks behind it. The same frames again without the spark.
+    std::array<std::vector<int>, 2> quadsDrawn;
+    for (const bool hasSpark : {true, false}) {
+        for (int frame = 0; frame < 12; ++frame) {
+            const std::string when = "in frame " + std::to_string(frame);
+            Add(background);
+            Add(ring, {{-1, -1}, {1, 1}}).toWindow = Transform::Of({50, 50}, frame * 9.0F, {30, -30});
+            if (hasSpark && frame % 2 == 0)
+                Add(spark, {{10, 45}, {18, 53}});
+            const int y = frame % 3;
+            Add(panel, {{-10, 20.0F + y}, {110, 80.0F + y}});
+            m_graphics.Present(m_frame);
+            quadsDrawn[hasSpark].push_back(m_graphics.QuadsDrawn());
+            std::vector<std::uint32_t> shown(kSide * kSide);
+            ASSERT_TRUE(
+                m_graphics.ReadWindow({0, 0, kSide, kSide}, shown.data(), kSide * sizeof(std::uint32_t)));
+            // Above and below the band, as if there were none; in its middle, the band alone.
+            m_frame.commands.pop_back();
+            ASSERT_NO_FATAL_FAILURE(Draw());
+            for (int row = 0; row < kSide; ++row) {
+                const int fromBand = std::min(std::abs(row - (kSide - 50 - y)), 30);
+                for (int x = 0; x < kSide; ++x) {
+                    const std::uint32_t pixel = shown[row * kSide + x] & ~kOpaque;
+                    if (fromBand == 30) {
+                        ASSERT_EQ(pixel, Pixel(x, row)) << "at " << x << "," << row << ", " << when;
+                    } else if (fromBand < 25) {
+                        ASSERT_EQ(pixel, 0x3060C0U) << "at " << x << "," << row << ", " << when;
+                    }
+                }
+            }
+        }
+    }
+    // The processor never draws the spark; OpenGL, for which a pixel costs little, may.
+    if (GetParam() == Painting::Processor) {
+        EXPECT_EQ(quadsDrawn[true], quadsDrawn[false]);
+    }
+}
+
 TEST_P(SdlGraphicsTest, AFrameDrawnWhereTheWindowMayHoldAnOlderOneStartsFromTheWholeBackdrop) {
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
     const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);

@@ -33,6 +33,7 @@ public:
     /// Each costs little more than its pixels, so confetti over a screen is drawn in many small ones
     /// rather than in a few that hold much that stood still between the pieces.
     std::size_t MostAreas() const override { return 40; }
+    bool DrawsByThePixel() const override { return true; }
 
 private:
     struct Drawing {

@@ -27,6 +27,7 @@ public:
     bool Read(const SDL_Rect& area, void* pixels, int pitch) override;
     /// Each goes over all the frame's batches again, so a few.
     std::size_t MostAreas() const override { return 16; }
+    bool DrawsByThePixel() const override { return false; }
 
 private:
     SDL_Renderer& m_renderer;

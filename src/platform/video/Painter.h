@@ -57,6 +57,9 @@ public:
     virtual bool Read(const SDL_Rect& area, void* pixels, int pitch) = 0;
     /// How many rectangles the changes of a frame are best drawn in, each a pass of its own.
     virtual std::size_t MostAreas() const = 0;
+    /// Whether drawing costs by the pixel, so that what opaque pictures hide is best left out, though it
+    /// takes more and smaller batches.
+    virtual bool DrawsByThePixel() const = 0;
 };
 
 }  // namespace hearthside

@@ -36,6 +36,10 @@ constexpr float kMostChangedToJoin = 0.5F;
 /// behind them.
 constexpr float kLeastCover = 32 * 32;
 constexpr std::size_t kMostCovers = 8;
+/// Drawing a quad in pieces around what quads in front of it hide costs more batches and the rows of
+/// each again: it is worth it for this many pixels hidden, and this many for each row walked again.
+constexpr float kLeastHidden = 64 * 64;
+constexpr float kHiddenPerRow = 128;
 /// The pictures' own files have 1.5 pixels a canvas unit, their dense twins twice as many. The twins are
 /// drawn once the window would stretch the files noticeably, and until it shrinks well below that, so
 /// that a window resized about the boundary does not load them again and again.
@@ -61,13 +65,6 @@ bool Fills(const Quad& quad, const Rect& screen) {
     const Rect bounds = quad.Bounds();
     return quad.IsUpright() && bounds.Contains(screen.min + 0.4F) && bounds.Contains(screen.max - 0.4F);
 }
-
-/// Pixels that a quad as it was in the last frame shown hides, and its places in both lists.
-struct Cover {
-    Rect pixels;
-    std::size_t place;
-    std::size_t shownPlace;
-};
 
 /// Leaves the parts of `pieces` outside `hole`.
 void SubtractFrom(std::vector<Rect>& pieces, const Rect& hole) {
@@ -197,21 +194,26 @@ void Renderer::DrawAreas(std::span<const Rect> areas, bool isShownKept) {
     m_quadsDrawn = 0;
     if (m_usesBackdrop)
         RepairBackdrop();
+    const Layers layers = m_usesBackdrop ? Layers::Front : Layers::All;
+    const std::vector<Cover> frameCovers =
+        m_painter.DrawsByThePixel() ? CoversOf(layers) : std::vector<Cover>{};
     for (const Rect& area : areas) {
         const SDL_Rect pixels = PixelsOf(area);
         if (pixels.w <= 0 || pixels.h <= 0)
             continue;
         const bool isWhole = area == Rect{{0, 0}, m_windowSize};
+        const std::vector<Cover> covers = CoversWithin(frameCovers, area);
         m_painter.SetClip(isWhole && !m_usesBackdrop ? nullptr : &pixels);
-        if (m_usesBackdrop && isShownKept) {
-            for (const Rect& part : m_cellsToRestore.MarkedWithin(area))
+        if (m_usesBackdrop) {
+            std::vector<Rect> parts = isShownKept ? m_cellsToRestore.MarkedWithin(area) : std::vector{area};
+            for (const Cover& cover : covers)
+                SubtractFrom(parts, cover.pixels);
+            for (const Rect& part : parts)
                 m_painter.Copy(*m_backdrop, PixelsOf(part));
-        } else if (m_usesBackdrop) {
-            m_painter.Copy(*m_backdrop, pixels);
         } else if (!m_isCovered) {
             m_painter.FillBlack();
         }
-        m_quadsDrawn += SubmitQuads(area, m_usesBackdrop ? Layers::Front : Layers::All);
+        m_quadsDrawn += SubmitQuads(area, layers, covers);
         m_painter.SetClip(nullptr);
     }
     // The textures drawn from may go at the end of the frame.
@@ -405,12 +407,7 @@ std::vector<Rect> Renderer::ChangesThatShow(std::span<const std::size_t> added,
         if (m_quads[place].cover.Area() >= kLeastCover)
             covers.push_back({m_quads[place].cover, place, shownPlace});
     }
-    if (covers.size() > kMostCovers) {
-        std::ranges::nth_element(covers, covers.begin() + kMostCovers, [](const Cover& a, const Cover& b) {
-            return a.pixels.Area() > b.pixels.Area();
-        });
-        covers.resize(kMostCovers);
-    }
+    KeepLargest(covers);
     hearthside::ChangedAreas changed(m_windowSize, m_painter.MostAreas());
     std::vector<Rect> pieces;
     const auto addUncovered = [&](const Rect& area, auto isInFront) {
@@ -551,7 +548,41 @@ void Renderer::SetGlyph(Quad& quad, const Glyph& glyph, float pixelsPerUnit) {
     quad.uv = region.uv;
 }
 
-int Renderer::SubmitQuads(const Rect& area, Layers layers) {
+void Renderer::KeepLargest(std::vector<Cover>& covers) {
+    if (covers.size() <= kMostCovers)
+        return;
+    std::ranges::nth_element(covers, covers.begin() + kMostCovers, [](const Cover& a, const Cover& b) {
+        return a.pixels.Area() > b.pixels.Area();
+    });
+    covers.resize(kMostCovers);
+}
+
+std::vector<Renderer::Cover> Renderer::CoversOf(Layers layers) const {
+    std::vector<Cover> covers;
+    for (std::size_t place = 0; place < m_quads.size(); ++place) {
+        const Quad& quad = m_quads[place];
+        if (IsIn(quad, layers) && quad.cover.Area() >= kLeastCover)
+            covers.push_back({quad.cover, place});
+    }
+    return covers;
+}
+
+std::vector<Renderer::Cover> Renderer::CoversWithin(std::span<const Cover> covers, const Rect& area) {
+    std::vector<Cover> within;
+    for (const Cover& cover : covers) {
+        const Rect inside = cover.pixels.Intersection(area);
+        if (inside.Area() >= kLeastCover)
+            within.push_back({inside, cover.place});
+    }
+    KeepLargest(within);
+    return within;
+}
+
+bool Renderer::IsIn(const Quad& quad, Layers layers) {
+    return layers == Layers::All || quad.isInBackdrop == (layers == Layers::Backdrop);
+}
+
+int Renderer::SubmitQuads(const Rect& area, Layers layers, std::span<const Cover> covers) {
     int switches = 0;
     int inParts = 0;
     const Texture* texture = nullptr;
@@ -574,20 +605,53 @@ int Renderer::SubmitQuads(const Rect& area, Layers layers) {
         }
         quad.Triangulate(m_vertices, parts);
     };
-    int drawn = 0;
-    for (auto quad = m_quads.rbegin(); quad != m_quads.rend(); ++quad) {
-        if ((layers == Layers::Backdrop && !quad->isInBackdrop) ||
-            (layers == Layers::Front && quad->isInBackdrop) || quad->touched.Intersection(area).IsEmpty())
-            continue;
-        ++drawn;
-        inParts += quad->parts ? 1 : 0;
-        if (quad->isOpaque) {
-            add(*quad, quad->BlendedParts(), true);
-            continue;
+    const auto addWhole = [&](const Quad& quad) {
+        if (quad.isOpaque) {
+            add(quad, quad.BlendedParts(), true);
+            return;
         }
         // Its blended and its opaque parts don't meet, so either may go first.
-        add(*quad, quad->BlendedParts(), false);
-        add(*quad, quad->OpaqueParts(), true);
+        add(quad, quad.BlendedParts(), false);
+        add(quad, quad.OpaqueParts(), true);
+    };
+    const SDL_Rect areaPixels = PixelsOf(area);
+    std::vector<Rect> pieces;
+    int drawn = 0;
+    for (std::size_t place = m_quads.size(); place-- > 0;) {
+        const Quad& quad = m_quads[place];
+        const Rect reached = quad.touched.Intersection(area);
+        if (!IsIn(quad, layers) || reached.IsEmpty())
+            continue;
+        // What the opaque quads in front of it hide is left out: drawn only in the pieces around them.
+        pieces.assign(1, reached);
+        for (const Cover& cover : covers) {
+            if (cover.place < place)
+                SubtractFrom(pieces, cover.pixels);
+        }
+        if (pieces.empty())
+            continue;
+        ++drawn;
+        inParts += quad.parts ? 1 : 0;
+        // Each piece has rows of its own to be walked.
+        float shown = 0;
+        float rows = 0;
+        for (const Rect& piece : pieces) {
+            shown += piece.Area();
+            rows += piece.Size().y;
+        }
+        const float hidden = reached.Area() - shown;
+        if (hidden < std::max(kLeastHidden, (rows - reached.Size().y) * kHiddenPerRow)) {
+            addWhole(quad);
+            continue;
+        }
+        for (const Rect& piece : pieces) {
+            drawBatch();
+            const SDL_Rect pixels = PixelsOf(piece);
+            m_painter.SetClip(&pixels);
+            addWhole(quad);
+            drawBatch();
+        }
+        m_painter.SetClip(&areaPixels);
     }
     drawBatch();
     m_textureSwitches = std::max(m_textureSwitches, switches);

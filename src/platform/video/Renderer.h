@@ -79,9 +79,23 @@ private:
     void FollowBackdrop(std::span<const Rect> changed);
     /// Draws the backdrop again where what it holds changed.
     void RepairBackdrop();
+    /// Pixels that a quad hides, and its places in the collected list and, as it was, in the shown one.
+    struct Cover {
+        Rect pixels;
+        std::size_t place;
+        std::size_t shownPlace = 0;
+    };
+    /// Keeps the few largest.
+    static void KeepLargest(std::vector<Cover>& covers);
+
     enum class Layers { All, Backdrop, Front };
-    /// Those inside `area`, of all or of those that the backdrop holds or leaves out; how many.
-    int SubmitQuads(const Rect& area, Layers layers = Layers::All);
+    static bool IsIn(const Quad& quad, Layers layers);
+    /// Those inside `area`, of all or of those that the backdrop holds or leaves out, but for what the
+    /// `covers` of those in front of each hide; how many.
+    int SubmitQuads(const Rect& area, Layers layers = Layers::All, std::span<const Cover> covers = {});
+    /// The pixels that quads of those layers hide, as they are now; and the largest of them inside `area`.
+    std::vector<Cover> CoversOf(Layers layers) const;
+    static std::vector<Cover> CoversWithin(std::span<const Cover> covers, const Rect& area);
 
     Painter& m_painter;
     TextureCache m_cache;
