@@ -396,6 +396,26 @@ TEST_P(SdlGraphicsTest, WhatAMovingOpaquePanelHidesIsLeftOutAndWhatShowsAroundIt
     }
 }
 
+TEST_P(SdlGraphicsTest, APictureInPartsThatMovesOverTheBackdropLeavesNothingBehind) {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);
+    // Two squares in opposite corners of a clear picture, which is drawn as the two parts alone.
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, Bitmap::kFormat));
+    SDL_FillRect(surface.get(), nullptr, 0);
+    for (const SDL_Rect square : {SDL_Rect{4, 4, 14, 14}, SDL_Rect{46, 46, 14, 14}})
+        SDL_FillRect(surface.get(), &square, 0x8020C060);
+    const Sprite pair = std::make_shared<Picture>(
+        Picture{.id = 99, .readFile = [png = *EncodePng(*surface)] { return png; }});
+    // The background stands still until the backdrop holds it; the pair goes to and fro over it.
+    for (int frame = 0; frame < 30; ++frame) {
+        const float x = static_cast<float>(std::abs(frame % 16 - 8)) * 2;
+        Add(background);
+        Add(pair, {{x, 16}, {x + 68, 84}});
+        m_graphics.Present(m_frame);
+        ASSERT_NO_FATAL_FAILURE(ExpectWindowAsDrawnWhole("in frame " + std::to_string(frame)));
+    }
+}
+
 TEST_P(SdlGraphicsTest, AFrameDrawnWhereTheWindowMayHoldAnOlderOneStartsFromTheWholeBackdrop) {
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
     const Sprite background = MakePicture(4, kOpaque | kRed, kOpaque | kBlue);

@@ -46,8 +46,12 @@ struct Quad {
     /// Whether the two put the same texels on the same pixels.
     bool operator==(const Quad& other) const;
     bool IsUpright() const { return toWindow.columns[0].y == 0 && toWindow.columns[1].x == 0; }
-    /// A rectangle around the pixels that it touches.
-    Rect Bounds() const { return (toWindow * AreaOf(ink)).Intersection(reach).Intersection(clip); }
+    /// A rectangle around the pixels that it touches; and around those of a rectangle of fractions of it,
+    /// from the top left.
+    Rect Bounds() const { return BoundsOf(ink); }
+    Rect BoundsOf(const Rect& fractions) const {
+        return (toWindow * AreaOf(fractions)).Intersection(reach).Intersection(clip);
+    }
     /// The whole pixels whose centres lie inside a rectangle of fractions of it, from the top left, and
     /// inside its clip and reach, for an upright quad; empty for none.
     Rect PixelsInside(const Rect& fractions) const;

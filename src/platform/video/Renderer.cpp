@@ -166,13 +166,21 @@ std::vector<Rect> Renderer::PrepareToShow(const DrawList& frame) {
     FollowBackdrop(changed);
     m_prepared = changed;
     if (m_usesBackdrop) {
-        m_cellsToRestore.Clear(m_windowSize);
-        for (const Quad& shown : m_shown) {
-            if (!shown.isInBackdrop)
-                m_cellsToRestore.Mark(shown.touched);
-        }
+        m_cellsToRestore = m_cellsInFrontShown;
         for (const Rect& repair : m_backdropRepairs)
             m_cellsToRestore.Mark(repair);
+    }
+    // Of a quad in parts, only those change the window.
+    m_cellsInFrontShown.Clear(m_windowSize);
+    for (const Quad& quad : m_quads) {
+        if (quad.isInBackdrop)
+            continue;
+        if (!quad.parts) {
+            m_cellsInFrontShown.Mark(quad.touched);
+            continue;
+        }
+        for (const Rect& part : *quad.parts)
+            m_cellsInFrontShown.Mark(quad.BoundsOf(part));
     }
     m_shown = m_quads;
     m_isShownCovered = m_isCovered;

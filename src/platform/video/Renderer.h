@@ -138,6 +138,8 @@ private:
     /// Where the window may show other than the backdrop: under the quads that it left out in the frame
     /// shown last, and where it is drawn again. Elsewhere an area need not start from a copy of it.
     CellMarks m_cellsToRestore{16};
+    /// The cells that the quads that it left out drew on in the frame shown last.
+    CellMarks m_cellsInFrontShown{16};
     /// The areas that the frame prepared last changed in.
     std::vector<Rect> m_prepared;
 };
