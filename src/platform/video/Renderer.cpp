@@ -86,6 +86,27 @@ void SubtractFrom(std::vector<Rect>& pieces, const Rect& hole) {
     }
 }
 
+/// Cuts out of `pieces` what those of `covers` that `isInFront` hide.
+template <class Covers, class IsInFront>
+void SubtractCovers(std::vector<Rect>& pieces, const Covers& covers, IsInFront isInFront) {
+    for (const auto& cover : covers) {
+        if (isInFront(cover))
+            SubtractFrom(pieces, cover.pixels);
+    }
+}
+
+/// Whether drawing a quad only in the `pieces` of `reached` that show leaves out enough to pay for them:
+/// each piece has batches and rows of its own to be walked.
+bool IsWorthCutting(const Rect& reached, std::span<const Rect> pieces) {
+    float shown = 0;
+    float rows = 0;
+    for (const Rect& piece : pieces) {
+        shown += piece.Area();
+        rows += piece.Size().y;
+    }
+    return reached.Area() - shown >= std::max(kLeastHidden, (rows - reached.Size().y) * kHiddenPerRow);
+}
+
 }  // namespace
 
 void CellMarks::Clear(glm::ivec2 windowSize) {
@@ -214,8 +235,7 @@ void Renderer::DrawAreas(std::span<const Rect> areas, bool isShownKept) {
         m_painter.SetClip(isWhole && !m_usesBackdrop ? nullptr : &pixels);
         if (m_usesBackdrop) {
             std::vector<Rect> parts = isShownKept ? m_cellsToRestore.MarkedWithin(area) : std::vector{area};
-            for (const Cover& cover : covers)
-                SubtractFrom(parts, cover.pixels);
+            SubtractCovers(parts, covers, [](const Cover&) { return true; });
             for (const Rect& part : parts)
                 m_painter.Copy(*m_backdrop, PixelsOf(part));
         } else if (!m_isCovered) {
@@ -420,10 +440,7 @@ std::vector<Rect> Renderer::ChangesThatShow(std::span<const std::size_t> added,
     std::vector<Rect> pieces;
     const auto addUncovered = [&](const Rect& area, auto isInFront) {
         pieces.assign(1, area);
-        for (const Cover& cover : covers) {
-            if (isInFront(cover))
-                SubtractFrom(pieces, cover.pixels);
-        }
+        SubtractCovers(pieces, covers, isInFront);
         for (const Rect& piece : pieces)
             changed.Add(piece);
     };
@@ -632,23 +649,12 @@ int Renderer::SubmitQuads(const Rect& area, Layers layers, std::span<const Cover
             continue;
         // What the opaque quads in front of it hide is left out: drawn only in the pieces around them.
         pieces.assign(1, reached);
-        for (const Cover& cover : covers) {
-            if (cover.place < place)
-                SubtractFrom(pieces, cover.pixels);
-        }
+        SubtractCovers(pieces, covers, [&](const Cover& cover) { return cover.place < place; });
         if (pieces.empty())
             continue;
         ++drawn;
         inParts += quad.parts ? 1 : 0;
-        // Each piece has rows of its own to be walked.
-        float shown = 0;
-        float rows = 0;
-        for (const Rect& piece : pieces) {
-            shown += piece.Area();
-            rows += piece.Size().y;
-        }
-        const float hidden = reached.Area() - shown;
-        if (hidden < std::max(kLeastHidden, (rows - reached.Size().y) * kHiddenPerRow)) {
+        if (!IsWorthCutting(reached, pieces)) {
             addWhole(quad);
             continue;
         }
