@@ -211,5 +211,53 @@ TEST_F(CpuPainterTest, DrawsOnlyInsideTheClipWhereverTheCornersLie) {
     }
 }
 
+TEST_F(CpuPainterTest, APictureIsDrawnFromItsTexelsAsTheyAreNowAfterFramesThatKeptThemFiltered) {
+    using Pixels = std::vector<std::uint32_t>;
+    // Stretched, so that each frame filters.
+    const std::array<SDL_Vertex, 6> corners = [] {
+        const auto corner = [](float x, float y) {
+            return SDL_Vertex{{10 + x * 97, 7 + y * 61}, {255, 255, 255, 255}, {x, y}};
+        };
+        return std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
+    }();
+    const auto pattern = [](std::uint32_t seed) {
+        Pixels texels(static_cast<std::size_t>(kSize.x) * kSize.y);
+        for (std::size_t i = 0; i < texels.size(); ++i)
+            texels[i] = 0xFF000000 | static_cast<std::uint32_t>(i * seed) % 0xFFFFFF;
+        return texels;
+    };
+    const auto made = [](CpuPainter& painter, const Pixels& pixels) {
+        OwnedTexture texture = painter.MakeTarget(kSize);
+        painter.Update(*texture, {0, 0, kSize.x, kSize.y}, pixels.data(), kSize.x * 4);
+        return texture;
+    };
+    const auto drawn = [&](CpuPainter& painter, Texture& picture, Texture& target) {
+        Pixels pixels(static_cast<std::size_t>(kSize.x) * kSize.y);
+        EXPECT_TRUE(painter.SetTarget(&target));
+        painter.Draw(picture, corners, Painter::Blend::Over);
+        EXPECT_TRUE(painter.Read({0, 0, kSize.x, kSize.y}, pixels.data(), kSize.x * 4));
+        return pixels;
+    };
+    // Drawn once, by a painter that has kept nothing.
+    const auto drawnOnce = [&](const Pixels& picture, const Pixels& target) {
+        CpuPainter fresh;
+        return drawn(fresh, *made(fresh, picture), *made(fresh, target));
+    };
+    const OwnedTexture picture = made(m_cpu, pattern(7));
+    const OwnedTexture target = made(m_cpu, pattern(3));
+    Pixels onTarget = pattern(3);
+    for (int frame = 0; frame < 3; ++frame)
+        onTarget = drawn(m_cpu, *picture, *target);
+    // New texels, and then texels drawn on as a target.
+    m_cpu.Update(*picture, {0, 0, kSize.x, kSize.y}, pattern(13).data(), kSize.x * 4);
+    Pixels updated;
+    for (int frame = 0; frame < 2; ++frame)
+        updated = drawn(m_cpu, *picture, *target);
+    EXPECT_EQ(updated, drawnOnce(pattern(13), onTarget));
+    const Pixels drawnOn = drawn(m_cpu, *target, *picture);
+    EXPECT_EQ(drawnOn, drawnOnce(updated, pattern(13)));
+    EXPECT_EQ(drawn(m_cpu, *picture, *target), drawnOnce(drawnOn, updated));
+}
+
 }  // namespace
 }  // namespace hearthside

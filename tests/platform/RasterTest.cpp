@@ -90,24 +90,33 @@ TEST(RasterTest, ATriangleCoversThePixelsWhoseCentresItHoldsRowByRow) {
     EXPECT_GT(covered, 100000);
 }
 
+/// Premultiplied texels of every kind, clear, opaque and between, with a column and a row beyond.
+struct RandomTexels {
+    RandomTexels(std::mt19937& random, glm::ivec2 size)
+        : texels(static_cast<std::size_t>(size.x + 1) * (size.y + 1)), rows{texels.data(), size.x + 1, size} {
+        const auto byte = [&] { return std::uniform_int_distribution<int>(0, 255)(random); };
+        for (std::uint32_t& texel : texels) {
+            const int kind = std::uniform_int_distribution<int>(0, 3)(random);
+            const auto alpha = static_cast<std::uint32_t>(kind == 0 ? 0 : kind == 1 ? 255 : byte());
+            const auto channel = [&] {
+                return alpha == 0 ? 0 : static_cast<std::uint32_t>(byte()) % (alpha + 1);
+            };
+            texel = alpha << 24 | channel() << 16 | channel() << 8 | channel();
+        }
+    }
+
+    std::vector<std::uint32_t> texels;
+    PixelRows rows;
+};
+
 TEST(RasterTest, TheBestInstructionsDrawTheSamePixelsAsSse2Alone) {
     std::mt19937 random(7);
     const auto within = [&](float low, float high) {
         return std::uniform_real_distribution<float>(low, high)(random);
     };
     const auto byte = [&] { return static_cast<Uint8>(std::uniform_int_distribution<int>(0, 255)(random)); };
-    // Premultiplied texels of every kind: clear, opaque and between, with a column and a row beyond.
-    constexpr glm::ivec2 kTexels{13, 9};
-    std::vector<std::uint32_t> texels(static_cast<std::size_t>(kTexels.x + 1) * (kTexels.y + 1));
-    for (std::uint32_t& texel : texels) {
-        const int kind = std::uniform_int_distribution<int>(0, 3)(random);
-        const Uint8 alpha = kind == 0 ? 0 : kind == 1 ? 255 : byte();
-        const auto channel = [&] {
-            return static_cast<std::uint32_t>(alpha == 0 ? 0 : byte() % (alpha + 1));
-        };
-        texel = std::uint32_t{alpha} << 24 | channel() << 16 | channel() << 8 | channel();
-    }
-    const PixelRows texture{texels.data(), kTexels.x + 1, kTexels};
+    const RandomTexels texels(random, {13, 9});
+    const PixelRows& texture = texels.rows;
     struct BestAgain {
         ~BestAgain() { raster::UseInstructions(raster::Instructions::Best); }
     } bestAgain;
@@ -137,6 +146,59 @@ TEST(RasterTest, TheBestInstructionsDrawTheSamePixelsAsSse2Alone) {
                                  corners.data(), isBlended);
         }
         ASSERT_EQ(drawn[0], drawn[1]) << "triangle " << n;
+    }
+}
+
+TEST(RasterTest, AnUprightPictureDrawnFromItsRowsFilteredAcrossHasThePixelsOfOneFilteredBothWays) {
+    std::mt19937 random(11);
+    const auto within = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto byte = [&] { return static_cast<Uint8>(std::uniform_int_distribution<int>(0, 255)(random)); };
+    const RandomTexels texels(random, {37, 29});
+    // Wide, so that rows which start at other columns gather more rounding.
+    constexpr glm::ivec2 kWide{400, 30};
+    constexpr SDL_Rect kAll{0, 0, kWide.x, kWide.y};
+    raster::AcrossFiltered kept;
+    for (int n = 0; n < 120; ++n) {
+        // Stretched, shrunk or at its own size on whole pixels, mirrored or not, reaching beyond the
+        // texture or not; tinted or not; blended or not.
+        const bool isOwnSize = n % 3 == 0;
+        const Vec2 size = isOwnSize ? Vec2(37, 29) : Vec2{within(8, 390), within(4, 28)};
+        const float left = isOwnSize ? std::floor(within(-10, 10)) : within(-6, 12);
+        const float reach = n % 4 == 0 ? 1.3F : 1;
+        const bool isMirrored = n % 5 == 1;
+        const SDL_Color tint =
+            n % 2 == 0 ? SDL_Color{255, 255, 255, 255} : SDL_Color{byte(), byte(), byte(), byte()};
+        const bool isBlended = n % 7 != 0;
+        const std::uint64_t stamp = n + 1;
+        const float place = within(-2, 12);
+        float top = place;
+        for (int frame = 0; frame < 5; ++frame) {
+            // Up or down by a fraction, or standing still, and drawn within a clip of its own.
+            top = frame == 2 ? top : place + within(-3, 3);
+            const auto corner = [&](float x, float y) {
+                const float u = (isMirrored ? 1 - x : x) * reach - (reach - 1) / 2;
+                return SDL_Vertex{
+                    {left + x * size.x, top + y * size.y}, tint, {u, y * reach - (reach - 1) / 2}};
+            };
+            const std::array<SDL_Vertex, 6> corners{corner(0, 0), corner(1, 0), corner(1, 1),
+                                                    corner(0, 0), corner(1, 1), corner(0, 1)};
+            const SDL_Rect clip = frame % 2 == 0 ? kAll : SDL_Rect{3, 2, kWide.x - 9, kWide.y - 5};
+            std::array<std::vector<std::uint32_t>, 2> drawn;
+            for (const bool isKept : {false, true}) {
+                std::vector<std::uint32_t>& pixels = drawn[isKept];
+                pixels.assign(static_cast<std::size_t>(kWide.x) * kWide.y, 0x80402010);
+                for (std::size_t first = 0; first < corners.size(); first += 3) {
+                    raster::DrawTriangle({pixels.data(), kWide.x, kWide}, clip, texels.rows, &corners[first],
+                                         isBlended, isKept ? &kept : nullptr, stamp);
+                }
+            }
+            kept.EndFlush();
+            ASSERT_EQ(drawn[0], drawn[1]) << "picture " << n << ", frame " << frame;
+        }
+        // From the second frame on, its rows are kept.
+        EXPECT_GT(kept.Bytes(), 0U) << "picture " << n;
     }
 }
 

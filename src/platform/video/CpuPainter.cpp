@@ -1,6 +1,7 @@
 #include "platform/video/CpuPainter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -17,6 +18,12 @@ constexpr double kPixelsPerThread = 400000;
 /// About as many as there are bands of rows in a small window.
 constexpr unsigned kMostThreads = 16;
 
+/// A mark for texels as they stand, which no other texels, of this texture or another, ever have.
+std::uint64_t NewStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 /// Pixels kept with a column and a row more, repeating the last, for filtering.
 class CpuTexture : public Texture {
 public:
@@ -26,10 +33,15 @@ public:
 
     std::vector<std::uint32_t> pixels;
     PixelRows rows;
+    std::uint64_t stamp = NewStamp();
 };
 
 const PixelRows& RowsOf(const Texture& texture) {
     return static_cast<const CpuTexture&>(texture).rows;
+}
+
+std::uint64_t StampOf(const Texture& texture) {
+    return static_cast<const CpuTexture&>(texture).stamp;
 }
 
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
@@ -60,6 +72,7 @@ void CpuPainter::Update(Texture& texture, const SDL_Rect& area, const void* pixe
     // What was asked for before draws from the texels as they were.
     Flush();
     const PixelRows& rows = RowsOf(texture);
+    static_cast<CpuTexture&>(texture).stamp = NewStamp();
     const SDL_Rect inside = Intersection(area, {0, 0, rows.size.x, rows.size.y});
     const auto* source = static_cast<const std::byte*>(pixels);
     for (int y = inside.y; y < inside.y + inside.h; ++y) {
@@ -73,6 +86,9 @@ void CpuPainter::Update(Texture& texture, const SDL_Rect& area, const void* pixe
 }
 
 bool CpuPainter::SetTarget(Texture* target) {
+    // What is drawn on it changes its texels.
+    if (target)
+        static_cast<CpuTexture*>(target)->stamp = NewStamp();
     m_target = target;
     return true;
 }
@@ -139,6 +155,7 @@ void CpuPainter::Draw(const Texture& texture, std::span<const SDL_Vertex> triang
                               .target = target,
                               .clip = clip,
                               .source = &RowsOf(texture),
+                              .sourceStamp = StampOf(texture),
                               .corner = m_corners.size(),
                               .top = firstRow,
                               .bottom = endRow,
@@ -157,16 +174,19 @@ void CpuPainter::Flush() {
     int rows = 0;
     for (const Drawing& drawing : m_drawings)
         rows = std::max(rows, drawing.bottom);
-    const auto drawRows = [this](int top, int bottom) { DrawRows(top, bottom); };
     const int threads =
         m_work <= kMostPixelsForOne ? 1 : static_cast<int>(std::ceil(m_work / kPixelsPerThread));
+    // The rows filtered across are for one thread to draw from.
+    raster::AcrossFiltered* kept = threads == 1 ? &m_acrossFiltered : nullptr;
+    const auto drawRows = [this, kept](int top, int bottom) { DrawRows(top, bottom, kept); };
     m_bands.Run(rows, threads, drawRows);
+    m_acrossFiltered.EndFlush();
     m_drawings.clear();
     m_corners.clear();
     m_work = 0;
 }
 
-void CpuPainter::DrawRows(int top, int bottom) const {
+void CpuPainter::DrawRows(int top, int bottom, raster::AcrossFiltered* kept) const {
     for (const Drawing& drawing : m_drawings) {
         if (drawing.bottom <= top || drawing.top >= bottom)
             continue;
@@ -176,7 +196,7 @@ void CpuPainter::DrawRows(int top, int bottom) const {
         case Drawing::Kind::Copy: raster::Copy(drawing.target, *drawing.source, clip); break;
         case Drawing::Kind::Triangle:
             raster::DrawTriangle(drawing.target, clip, *drawing.source, &m_corners[drawing.corner],
-                                 drawing.isBlended);
+                                 drawing.isBlended, kept, drawing.sourceStamp);
             break;
         }
     }

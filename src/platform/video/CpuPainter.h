@@ -44,6 +44,7 @@ private:
         SDL_Rect clip;
         /// For a copy or a triangle.
         const PixelRows* source = nullptr;
+        std::uint64_t sourceStamp = 0;
         /// The triangle's first corner, and the rows that it may touch.
         std::size_t corner = 0;
         int top = 0;
@@ -54,7 +55,7 @@ private:
     PixelRows TargetRows() const;
     /// The clip, inside the target; empty when there is nothing to draw on.
     SDL_Rect Clip() const;
-    void DrawRows(int top, int bottom) const;
+    void DrawRows(int top, int bottom, raster::AcrossFiltered* kept) const;
 
     std::vector<Drawing> m_drawings;
     std::vector<SDL_Vertex> m_corners;
@@ -64,6 +65,7 @@ private:
     PixelRows m_window;
     std::optional<SDL_Rect> m_clip;
     RowBands m_bands;
+    raster::AcrossFiltered m_acrossFiltered;
 };
 
 }  // namespace hearthside

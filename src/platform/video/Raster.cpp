@@ -432,7 +432,98 @@ struct Rows {
     std::int64_t sStep;
     std::int64_t tStep;
     __m128i tint;
+    /// For an upright triangle, the rows filtered across that it may draw from, and what they were
+    /// filtered for.
+    AcrossFiltered::Rows* kept = nullptr;
+    AcrossFiltered::Key key{};
 };
+
+/// Texels two by two along a texel row, filtered across at each of the key's columns as `Filter` does
+/// before it filters down: its rounded whole numbers, a byte a channel.
+template <bool kShuffles>
+[[gnu::always_inline]] inline void FilterAcross(const PixelRows& texture, const AcrossFiltered::Key& key,
+                                                int row, std::uint32_t* colours) {
+    const WeightTable& weights = Weights();
+    const std::uint32_t* texels = texture.Row(row);
+    std::int64_t across = key.across;
+    for (int column = key.left; column < key.right; ++column, across += key.step) {
+        const TexelPair pair = TexelPairAt(across, texture.size.x - 1);
+        const __m128i sums = _mm_madd_epi16(
+            Interleave<kShuffles>(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + pair.first))),
+            weights[pair.weight].Load());
+        const __m128i rounded = _mm_srli_epi32(_mm_add_epi32(sums, _mm_set1_epi32(128)), 8);
+        const __m128i words = _mm_packs_epi32(rounded, rounded);
+        *colours++ = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    }
+}
+
+/// Draws a row's span of an upright triangle from rows that the texture was filtered across in, if its
+/// samples fall on their columns as the key's do; false, drawing nothing, if they don't.
+template <bool kTinted, bool kBlended, bool kShuffles>
+[[gnu::always_inline]] inline bool DrawKeptSpan(Rows& rows, const Span& span, int x) {
+    const AcrossFiltered::Key& key = rows.key;
+    if (x < key.left || x + span.count > key.right)
+        return false;
+    // The span's samples lie off the key's by a fixed amount, which a row that starts at another column
+    // gathers in rounding: they filter alike while the amount moves none of them into another 256th.
+    const std::int64_t start = key.across + (x - key.left) * key.step;
+    if (const std::int64_t offset = span.across - start; offset != 0) {
+        // The samples' fractions of a 256th, which step by the step's own, signed, and don't wrap.
+        const std::int64_t stepFraction = ((key.step + 0x8000) & 0xFFFF) - 0x8000;
+        const std::int64_t first = start & 0xFFFF;
+        const std::int64_t last = first + stepFraction * (span.count - 1);
+        const std::int64_t least = std::min(first, last);
+        const std::int64_t most = std::max(first, last);
+        if (least < 0 || most > 0xFFFF || least + offset < 0 || most + offset > 0xFFFF)
+            return false;
+    }
+    const TexelPair pair = TexelPairAt(span.down, rows.texture.size.y - 1);
+    const int above = pair.first - key.firstRow;
+    if (above < 0 || above + 1 >= key.rows)
+        return false;
+    const auto width = static_cast<std::size_t>(key.right - key.left);
+    for (const int row : {above, above + 1}) {
+        if (!rows.kept->isFiltered[row]) {
+            FilterAcross<kShuffles>(rows.texture, key, key.firstRow + row, &rows.kept->colours[row * width]);
+            rows.kept->isFiltered[row] = true;
+        }
+    }
+    const std::uint32_t* upper = &rows.kept->colours[above * width + (x - key.left)];
+    const std::uint32_t* lower = upper + width;
+    const __m128i down = Weights()[pair.weight].Load();
+    const __m128i zero = _mm_setzero_si128();
+    const auto colourOf = [&](__m128i pairs) __attribute__((always_inline)) {
+        return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, down), _mm_set1_epi32(128)), 8);
+    };
+    // As `DrawSamples` draws: what is clear filtered across is clear filtered down, and its colour of
+    // nothing blends to what was there.
+    std::uint32_t* pixels = span.pixels;
+    int i = 0;
+    for (; i + 2 <= span.count; i += 2) {
+        const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + i));
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + i));
+        const __m128i both = _mm_unpacklo_epi8(a, b);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) == 0xFFFF) {
+            if constexpr (!kBlended)
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels + i), zero);
+            continue;
+        }
+        Put<kTinted, kBlended, 2>(
+            pixels + i,
+            Pack(colourOf(_mm_unpacklo_epi8(both, zero)), colourOf(_mm_unpackhi_epi8(both, zero))),
+            rows.tint);
+    }
+    if (i < span.count) {
+        const __m128i both = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(upper[i])),
+                                               _mm_cvtsi32_si128(static_cast<int>(lower[i])));
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) & 0xFF) != 0xFF)
+            Put<kTinted, kBlended, 1>(pixels + i, Pack(colourOf(_mm_unpacklo_epi8(both, zero)), zero),
+                                      rows.tint);
+        else if constexpr (!kBlended)
+            pixels[i] = 0;
+    }
+    return true;
+}
 
 template <bool kTinted, bool kBlended, bool kUpright, bool kShuffles>
 [[gnu::always_inline]] inline void DrawRows(Rows& rows) {
@@ -451,12 +542,17 @@ template <bool kTinted, bool kBlended, bool kUpright, bool kShuffles>
         // Stepped in 65536ths of a 256th, which drift by less than one across the widest window.
         const double centreX = static_cast<double>(x) + 0.5;
         const double centreY = y + 0.5;
-        DrawSpan<kTinted, kBlended, kShuffles>(
-            sampler,
-            {rows.target.Row(y) + x, static_cast<int>(end - first),
-             Round(rows.s.At(centreX, centreY) * 65536), Round(rows.t.At(centreX, centreY) * 65536),
-             rows.sStep, rows.tStep},
-            rows.tint);
+        const Span span{rows.target.Row(y) + x,
+                        static_cast<int>(end - first),
+                        Round(rows.s.At(centreX, centreY) * 65536),
+                        Round(rows.t.At(centreX, centreY) * 65536),
+                        rows.sStep,
+                        rows.tStep};
+        if constexpr (kUpright) {
+            if (rows.kept && DrawKeptSpan<kTinted, kBlended, kShuffles>(rows, span, static_cast<int>(x)))
+                continue;
+        }
+        DrawSpan<kTinted, kBlended, kShuffles>(sampler, span, rows.tint);
     }
 }
 
@@ -510,6 +606,47 @@ void UseInstructions(Instructions instructions) {
     g_instructions = instructions;
 }
 
+std::size_t AcrossFiltered::KeyHash::operator()(const Key& key) const {
+    std::size_t hash = std::hash<std::uint64_t>{}(key.texture);
+    for (const std::int64_t part : {std::int64_t{key.left}, std::int64_t{key.right},
+                                    std::int64_t{key.firstRow}, std::int64_t{key.rows}, key.across, key.step})
+        hash = hash * 1099511628211U ^ std::hash<std::int64_t>{}(part);
+    return hash;
+}
+
+AcrossFiltered::Rows* AcrossFiltered::Find(const Key& key) {
+    // Rows for a picture as large as the window, drawn from a dense twin, with room for a few more.
+    constexpr std::size_t kMostBytes = std::size_t{48} << 20;
+    Rows& rows = m_kept[key];
+    rows.unusedFlushes = 0;
+    if (!rows.isSeenBefore)
+        return nullptr;
+    if (rows.colours.empty()) {
+        const std::size_t count = static_cast<std::size_t>(key.right - key.left) * key.rows;
+        if (m_bytes + count * sizeof(std::uint32_t) > kMostBytes)
+            return nullptr;
+        rows.colours.resize(count);
+        rows.isFiltered.assign(key.rows, false);
+        m_bytes += count * sizeof(std::uint32_t);
+    }
+    return &rows;
+}
+
+void AcrossFiltered::EndFlush() {
+    // A picture left out of a frame or two, behind a panel that passed over it, comes back to its rows.
+    constexpr int kFlushesKept = 4;
+    for (auto entry = m_kept.begin(); entry != m_kept.end();) {
+        Rows& rows = entry->second;
+        rows.isSeenBefore = true;
+        if (++rows.unusedFlushes <= kFlushesKept) {
+            ++entry;
+            continue;
+        }
+        m_bytes -= rows.colours.size() * sizeof(std::uint32_t);
+        entry = m_kept.erase(entry);
+    }
+}
+
 void Fill(const PixelRows& target, const SDL_Rect& area, std::uint32_t pixel) {
     for (int y = area.y; y < area.y + area.h; ++y)
         std::fill_n(target.Row(y) + area.x, area.w, pixel);
@@ -521,7 +658,8 @@ void Copy(const PixelRows& target, const PixelRows& from, const SDL_Rect& area) 
 }
 
 void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows& texture,
-                  const SDL_Vertex* corners, bool isBlended) {
+                  const SDL_Vertex* corners, bool isBlended, AcrossFiltered* kept,
+                  std::uint64_t textureStamp) {
     if (!IsNear(corners))
         return;
     std::array<Corner, 3> fixed{};
@@ -597,7 +735,32 @@ void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows
     const bool isTinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     const __m128i tintLanes = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
     Rows rows{target, texture, edges, left, right, top, bottom, s, t, sStep, tStep, tintLanes};
-    RowsDrawerOf(isTinted, isBlended, tStep == 0)(rows);
+    const bool isUpright = tStep == 0;
+    const auto isNumber = [](const SDL_Vertex& corner) { return std::isfinite(corner.tex_coord.y); };
+    if (kept && isUpright && isNumber(a) && isNumber(b) && isNumber(c)) {
+        // Its columns and the texel rows that it may sample, whatever the clip: the rows of a picture
+        // drawn again in other areas, or moved up or down, are the same.
+        const int firstColumn = std::max(0, static_cast<int>(FloorDivide(minX, kSubpixels)));
+        const int endColumn = std::min(target.size.x, static_cast<int>(CeilDivide(maxX, kSubpixels)) + 1);
+        const auto [highest, lowest] = std::minmax({a.tex_coord.y, b.tex_coord.y, c.tex_coord.y});
+        // The first of the two texel rows that a sample filters between, give or take one for rounding.
+        const auto rowAt = [&](float v, int beyond) {
+            const double row = std::floor(double{v} * texture.size.y - 0.5) + beyond;
+            return static_cast<int>(std::clamp(row, 0.0, static_cast<double>(texture.size.y)));
+        };
+        const int firstRow = rowAt(highest, -1);
+        const int lastRow = rowAt(lowest, 2);
+        rows.key = {textureStamp,
+                    firstColumn,
+                    endColumn,
+                    firstRow,
+                    lastRow - firstRow + 1,
+                    Round(s.At(firstColumn + 0.5, 0.5) * 65536),
+                    sStep};
+        if (firstColumn < endColumn)
+            rows.kept = kept->Find(rows.key);
+    }
+    RowsDrawerOf(isTinted, isBlended, isUpright)(rows);
 }
 
 }  // namespace hearthside::raster

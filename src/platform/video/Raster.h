@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include <SDL.h>
 
@@ -36,6 +38,55 @@ bool IsNear(const SDL_Vertex* corners);
 enum class Instructions { Best, Sse2 };
 void UseInstructions(Instructions instructions);
 
+/// The texels of upright triangles' textures once filtered across, kept between frames for the pixel
+/// columns that they fell on: a picture that only moves up or down, or that is drawn again where it
+/// stood, is then filtered only down. Filtering across gives whole numbers that filtering down starts
+/// from, so the pixels are those that filtering both ways gives, bit for bit. A triangle's rows are kept
+/// from the second time that it is drawn alike, so that one drawn once costs nothing more; and they are
+/// forgotten once no triangle has drawn from them for a few flushes. For one thread at a time.
+class AcrossFiltered {
+public:
+    /// What rows were filtered for: the texture as its texels stood, the triangle's columns and the
+    /// texel rows that it may sample, and the first column's sample across and the step from each column
+    /// to the next, in a span's units.
+    struct Key {
+        std::uint64_t texture;
+        int left;
+        int right;
+        int firstRow;
+        int rows;
+        std::int64_t across;
+        std::int64_t step;
+
+        bool operator==(const Key& other) const = default;
+    };
+
+    /// The rows of `rows` texel rows from `key.firstRow`, each `right - left` colours long, and which of
+    /// them are filtered yet.
+    struct Rows {
+        std::vector<std::uint32_t> colours;
+        std::vector<bool> isFiltered;
+        /// Whether a flush has ended since it was first asked for; how many since it was last.
+        bool isSeenBefore = false;
+        int unusedFlushes = 0;
+    };
+
+    /// Those kept for `key`, made now; none the first time that it is asked for, or beyond the memory
+    /// that it may take.
+    Rows* Find(const Key& key);
+    /// Forgets the rows that no triangle drew from in the last few calls.
+    void EndFlush();
+    std::size_t Bytes() const { return m_bytes; }
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    std::unordered_map<Key, Rows, KeyHash> m_kept;
+    std::size_t m_bytes = 0;
+};
+
 void Fill(const PixelRows& target, const SDL_Rect& area, std::uint32_t pixel);
 /// From the same place of `from`, which is as large.
 void Copy(const PixelRows& target, const PixelRows& from, const SDL_Rect& area);
@@ -43,9 +94,11 @@ void Copy(const PixelRows& target, const PixelRows& from, const SDL_Rect& area);
 /// triangles that share an edge share none of them. Each takes the texture's colour filtered between the
 /// four texels around its centre, times the corners' colour, which must be the same at all three. The
 /// texture has a column and a row beyond its `size` that repeat its last ones, which saves a test for
-/// the edge in every pixel.
+/// the edge in every pixel. Given `kept`, an upright triangle draws from the rows that it keeps for the
+/// texture as `textureStamp` marks its texels.
 void DrawTriangle(const PixelRows& target, const SDL_Rect& clip, const PixelRows& texture,
-                  const SDL_Vertex* corners, bool isBlended);
+                  const SDL_Vertex* corners, bool isBlended, AcrossFiltered* kept = nullptr,
+                  std::uint64_t textureStamp = 0);
 
 }  // namespace raster
 }  // namespace hearthside
