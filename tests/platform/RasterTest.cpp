@@ -202,5 +202,47 @@ TEST(RasterTest, AnUprightPictureDrawnFromItsRowsFilteredAcrossHasThePixelsOfOne
     }
 }
 
+TEST(RasterTest, AnUprightPictureDrawnAlikeAgainDrawsFromTheRowsKeptForIt) {
+    std::mt19937 random(5);
+    const RandomTexels before(random, {37, 29});
+    const RandomTexels after(random, {37, 29});
+    constexpr glm::ivec2 kWide{160, 40};
+    // Stretched by a step that is no whole number of 256ths of a texel, and the second time drawn only
+    // inside a clip, so that most rows start at a column of their own.
+    const auto corner = [](float x, float y) {
+        return SDL_Vertex{{3.3F + x * 131.7F, 2.6F + y * 33.1F}, {255, 255, 255, 255}, {x, y}};
+    };
+    const std::array<SDL_Vertex, 6> corners{corner(0, 0), corner(1, 0), corner(1, 1),
+                                            corner(0, 0), corner(1, 1), corner(0, 1)};
+    const auto drawn = [&](const PixelRows& texture, const SDL_Rect& clip, raster::AcrossFiltered* kept) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWide.x) * kWide.y, 0x80402010);
+        for (std::size_t first = 0; first < corners.size(); first += 3)
+            raster::DrawTriangle({pixels.data(), kWide.x, kWide}, clip, texture, &corners[first], true, kept,
+                                 1);
+        return pixels;
+    };
+    constexpr SDL_Rect kAll{0, 0, kWide.x, kWide.y};
+    constexpr SDL_Rect kInside{21, 5, 97, 27};
+    raster::AcrossFiltered kept;
+    for (int flush = 0; flush < 2; ++flush) {
+        drawn(before.rows, kAll, &kept);
+        kept.EndFlush();
+    }
+    // Other texels under the same stamp show what is drawn from the rows kept.
+    const std::vector<std::uint32_t> fromKept = drawn(after.rows, kInside, &kept);
+    const std::vector<std::uint32_t> asBefore = drawn(before.rows, kInside, nullptr);
+    const std::vector<std::uint32_t> asAfter = drawn(after.rows, kInside, nullptr);
+    int differing = 0;
+    int fromBefore = 0;
+    for (std::size_t i = 0; i < fromKept.size(); ++i) {
+        if (asBefore[i] == asAfter[i])
+            continue;
+        ++differing;
+        fromBefore += fromKept[i] == asBefore[i] ? 1 : 0;
+    }
+    EXPECT_GT(differing, 2000);
+    EXPECT_GE(fromBefore, differing * 95 / 100);
+}
+
 }  // namespace
 }  // namespace hearthside

@@ -204,8 +204,9 @@ struct TexelPair {
 [[gnu::always_inline]] inline TexelPair TexelPairAt(std::int64_t coordinate, int last) {
     if (coordinate < 0)
         return {0, 0};
-    const auto fixed = static_cast<int>(coordinate >> 16);
-    return {std::min(fixed >> 8, last), fixed & 255};
+    // Bounded before it is narrowed: a sample far beyond the texture is at its last texel.
+    return {static_cast<int>(std::min<std::int64_t>(coordinate >> 24, last)),
+            static_cast<int>(coordinate >> 16 & 255)};
 }
 
 /// Whether a sample at `coordinate` falls between two texels of the texture, or between its last and
@@ -468,13 +469,13 @@ template <bool kTinted, bool kBlended, bool kShuffles>
     // gathers in rounding: they filter alike while the amount moves none of them into another 256th.
     const std::int64_t start = key.across + (x - key.left) * key.step;
     if (const std::int64_t offset = span.across - start; offset != 0) {
-        // The samples' fractions of a 256th, which step by the step's own, signed, and don't wrap.
-        const std::int64_t stepFraction = ((key.step + 0x8000) & 0xFFFF) - 0x8000;
-        const std::int64_t first = start & 0xFFFF;
-        const std::int64_t last = first + stepFraction * (span.count - 1);
-        const std::int64_t least = std::min(first, last);
-        const std::int64_t most = std::max(first, last);
-        if (least < 0 || most > 0xFFFF || least + offset < 0 || most + offset > 0xFFFF)
+        bool isAlike = true;
+        std::int64_t sample = start;
+        for (int i = 0; i < span.count; ++i, sample += key.step) {
+            const std::int64_t fraction = sample & 0xFFFF;
+            isAlike &= offset > 0 ? fraction < 0x10000 - offset : fraction >= -offset;
+        }
+        if (!isAlike)
             return false;
     }
     const TexelPair pair = TexelPairAt(span.down, rows.texture.size.y - 1);
@@ -615,7 +616,7 @@ std::size_t AcrossFiltered::KeyHash::operator()(const Key& key) const {
 }
 
 AcrossFiltered::Rows* AcrossFiltered::Find(const Key& key) {
-    // Rows for a picture as large as the window, drawn from a dense twin, with room for a few more.
+    // Rows for a picture as large as a window 2560 pixels wide, drawn from a dense twin, and a few more.
     constexpr std::size_t kMostBytes = std::size_t{48} << 20;
     Rows& rows = m_kept[key];
     rows.unusedFlushes = 0;
@@ -633,7 +634,8 @@ AcrossFiltered::Rows* AcrossFiltered::Find(const Key& key) {
 }
 
 void AcrossFiltered::EndFlush() {
-    // A picture left out of a frame or two, behind a panel that passed over it, comes back to its rows.
+    // A picture left out of a frame or two, behind a panel that passed over it, comes back to its rows:
+    // a frame flushes once, and again for each texture that it writes.
     constexpr int kFlushesKept = 4;
     for (auto entry = m_kept.begin(); entry != m_kept.end();) {
         Rows& rows = entry->second;

@@ -42,8 +42,8 @@ void UseInstructions(Instructions instructions);
 /// columns that they fell on: a picture that only moves up or down, or that is drawn again where it
 /// stood, is then filtered only down. Filtering across gives whole numbers that filtering down starts
 /// from, so the pixels are those that filtering both ways gives, bit for bit. A triangle's rows are kept
-/// from the second time that it is drawn alike, so that one drawn once costs nothing more; and they are
-/// forgotten once no triangle has drawn from them for a few flushes. For one thread at a time.
+/// from the second flush that draws it alike, so that one drawn once costs no more than a look-up; and
+/// they are forgotten once no triangle has drawn from them for a few flushes. For one thread at a time.
 class AcrossFiltered {
 public:
     /// What rows were filtered for: the texture as its texels stood, the triangle's columns and the
