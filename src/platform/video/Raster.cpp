@@ -469,11 +469,21 @@ template <bool kTinted, bool kBlended, bool kShuffles>
     // gathers in rounding: they filter alike while the amount moves none of them into another 256th.
     const std::int64_t start = key.across + (x - key.left) * key.step;
     if (const std::int64_t offset = span.across - start; offset != 0) {
-        bool isAlike = true;
-        std::int64_t sample = start;
-        for (int i = 0; i < span.count; ++i, sample += key.step) {
-            const std::int64_t fraction = sample & 0xFFFF;
-            isAlike &= offset > 0 ? fraction < 0x10000 - offset : fraction >= -offset;
+        // The fractions step by the step's own, signed; where they don't wrap over the span, its first
+        // and last sample bound them, and otherwise each is tried.
+        const std::int64_t stepFraction = ((key.step + 0x8000) & 0xFFFF) - 0x8000;
+        const std::int64_t first = start & 0xFFFF;
+        const std::int64_t last = first + stepFraction * (span.count - 1);
+        const std::int64_t least = std::min(first, last);
+        const std::int64_t most = std::max(first, last);
+        bool isAlike = least + offset >= 0 && most + offset <= 0xFFFF;
+        if (least < 0 || most > 0xFFFF) {
+            isAlike = true;
+            std::int64_t sample = start;
+            for (int i = 0; i < span.count; ++i, sample += key.step) {
+                const std::int64_t fraction = sample & 0xFFFF;
+                isAlike &= offset > 0 ? fraction < 0x10000 - offset : fraction >= -offset;
+            }
         }
         if (!isAlike)
             return false;
