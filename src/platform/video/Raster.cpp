@@ -458,40 +458,43 @@ template <bool kShuffles>
     }
 }
 
-/// Draws a row's span of an upright triangle from rows that the texture was filtered across in, if its
-/// samples fall on their columns as the key's do; false, drawing nothing, if they don't.
+/// Draws the first pixels of a row's span of an upright triangle from rows that the texture was filtered
+/// across in, as many as fall on their columns as the key's samples do; how many. The rest are drawn as
+/// any other.
 template <bool kTinted, bool kBlended, bool kShuffles>
-[[gnu::always_inline]] inline bool DrawKeptSpan(Rows& rows, const Span& span, int x) {
+[[gnu::always_inline]] inline int DrawKeptSpan(Rows& rows, const Span& span, int x) {
+    // Fewer are drawn as any other, rather than pay for the rows' look-up.
+    constexpr int kLeastKept = 8;
     const AcrossFiltered::Key& key = rows.key;
     if (x < key.left || x + span.count > key.right)
-        return false;
+        return 0;
     // The span's samples lie off the key's by a fixed amount, which a row that starts at another column
     // gathers in rounding: they filter alike while the amount moves none of them into another 256th.
+    int count = span.count;
     const std::int64_t start = key.across + (x - key.left) * key.step;
     if (const std::int64_t offset = span.across - start; offset != 0) {
         // The fractions step by the step's own, signed; where they don't wrap over the span, its first
-        // and last sample bound them, and otherwise each is tried.
+        // and last sample bound them, and otherwise each is tried, up to the first that parts.
         const std::int64_t stepFraction = ((key.step + 0x8000) & 0xFFFF) - 0x8000;
         const std::int64_t first = start & 0xFFFF;
         const std::int64_t last = first + stepFraction * (span.count - 1);
         const std::int64_t least = std::min(first, last);
         const std::int64_t most = std::max(first, last);
-        bool isAlike = least + offset >= 0 && most + offset <= 0xFFFF;
-        if (least < 0 || most > 0xFFFF) {
-            isAlike = true;
+        if (least < 0 || most > 0xFFFF || least + offset < 0 || most + offset > 0xFFFF) {
             std::int64_t sample = start;
-            for (int i = 0; i < span.count; ++i, sample += key.step) {
+            for (count = 0; count < span.count; ++count, sample += key.step) {
                 const std::int64_t fraction = sample & 0xFFFF;
-                isAlike &= offset > 0 ? fraction < 0x10000 - offset : fraction >= -offset;
+                if (offset > 0 ? fraction >= 0x10000 - offset : fraction < -offset)
+                    break;
             }
         }
-        if (!isAlike)
-            return false;
     }
+    if (count < kLeastKept)
+        return 0;
     const TexelPair pair = TexelPairAt(span.down, rows.texture.size.y - 1);
     const int above = pair.first - key.firstRow;
     if (above < 0 || above + 1 >= key.rows)
-        return false;
+        return 0;
     const auto width = static_cast<std::size_t>(key.right - key.left);
     for (const int row : {above, above + 1}) {
         if (!rows.kept->isFiltered[row]) {
@@ -510,7 +513,7 @@ template <bool kTinted, bool kBlended, bool kShuffles>
     // nothing blends to what was there.
     std::uint32_t* pixels = span.pixels;
     int i = 0;
-    for (; i + 2 <= span.count; i += 2) {
+    for (; i + 2 <= count; i += 2) {
         const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + i));
         const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + i));
         const __m128i both = _mm_unpacklo_epi8(a, b);
@@ -524,7 +527,7 @@ template <bool kTinted, bool kBlended, bool kShuffles>
             Pack(colourOf(_mm_unpacklo_epi8(both, zero)), colourOf(_mm_unpackhi_epi8(both, zero))),
             rows.tint);
     }
-    if (i < span.count) {
+    if (i < count) {
         const __m128i both = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(upper[i])),
                                                _mm_cvtsi32_si128(static_cast<int>(lower[i])));
         if ((_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) & 0xFF) != 0xFF)
@@ -533,7 +536,7 @@ template <bool kTinted, bool kBlended, bool kShuffles>
         else if constexpr (!kBlended)
             pixels[i] = 0;
     }
-    return true;
+    return count;
 }
 
 template <bool kTinted, bool kBlended, bool kUpright, bool kShuffles>
@@ -553,15 +556,21 @@ template <bool kTinted, bool kBlended, bool kUpright, bool kShuffles>
         // Stepped in 65536ths of a 256th, which drift by less than one across the widest window.
         const double centreX = static_cast<double>(x) + 0.5;
         const double centreY = y + 0.5;
-        const Span span{rows.target.Row(y) + x,
-                        static_cast<int>(end - first),
-                        Round(rows.s.At(centreX, centreY) * 65536),
-                        Round(rows.t.At(centreX, centreY) * 65536),
-                        rows.sStep,
-                        rows.tStep};
+        Span span{rows.target.Row(y) + x,
+                  static_cast<int>(end - first),
+                  Round(rows.s.At(centreX, centreY) * 65536),
+                  Round(rows.t.At(centreX, centreY) * 65536),
+                  rows.sStep,
+                  rows.tStep};
         if constexpr (kUpright) {
-            if (rows.kept && DrawKeptSpan<kTinted, kBlended, kShuffles>(rows, span, static_cast<int>(x)))
+            const int kept =
+                rows.kept ? DrawKeptSpan<kTinted, kBlended, kShuffles>(rows, span, static_cast<int>(x)) : 0;
+            if (kept == span.count)
                 continue;
+            // The rest of the row, with the samples that it has there.
+            span.pixels += kept;
+            span.count -= kept;
+            span.across += kept * span.acrossStep;
         }
         DrawSpan<kTinted, kBlended, kShuffles>(sampler, span, rows.tint);
     }
