@@ -90,17 +90,24 @@ TEST(RasterTest, ATriangleCoversThePixelsWhoseCentresItHoldsRowByRow) {
     EXPECT_GT(covered, 100000);
 }
 
+/// Random cases, the same in every run.
+struct Chance {
+    explicit Chance(unsigned seed) : random(seed) {}
+    float Within(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
+    int Below(int end) { return std::uniform_int_distribution<int>(0, end - 1)(random); }
+    Uint8 Byte() { return static_cast<Uint8>(Below(256)); }
+
+    std::mt19937 random;
+};
+
 /// Premultiplied texels of every kind, clear, opaque and between, with a column and a row beyond.
 struct RandomTexels {
-    RandomTexels(std::mt19937& random, glm::ivec2 size)
+    RandomTexels(Chance& chance, glm::ivec2 size)
         : texels(static_cast<std::size_t>(size.x + 1) * (size.y + 1)), rows{texels.data(), size.x + 1, size} {
-        const auto byte = [&] { return std::uniform_int_distribution<int>(0, 255)(random); };
         for (std::uint32_t& texel : texels) {
-            const int kind = std::uniform_int_distribution<int>(0, 3)(random);
-            const auto alpha = static_cast<std::uint32_t>(kind == 0 ? 0 : kind == 1 ? 255 : byte());
-            const auto channel = [&] {
-                return alpha == 0 ? 0 : static_cast<std::uint32_t>(byte()) % (alpha + 1);
-            };
+            const int kind = chance.Below(4);
+            const std::uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : chance.Byte();
+            const auto channel = [&] { return alpha == 0 ? 0 : std::uint32_t{chance.Byte()} % (alpha + 1); };
             texel = alpha << 24 | channel() << 16 | channel() << 8 | channel();
         }
     }
@@ -110,26 +117,22 @@ struct RandomTexels {
 };
 
 TEST(RasterTest, TheBestInstructionsDrawTheSamePixelsAsSse2Alone) {
-    std::mt19937 random(7);
-    const auto within = [&](float low, float high) {
-        return std::uniform_real_distribution<float>(low, high)(random);
-    };
-    const auto byte = [&] { return static_cast<Uint8>(std::uniform_int_distribution<int>(0, 255)(random)); };
-    const RandomTexels texels(random, {13, 9});
+    Chance chance(7);
+    const RandomTexels texels(chance, {13, 9});
     const PixelRows& texture = texels.rows;
     struct BestAgain {
         ~BestAgain() { raster::UseInstructions(raster::Instructions::Best); }
     } bestAgain;
     for (int n = 0; n < 400; ++n) {
         // Upright or turned, stretched or shrunk, reaching beyond the texture or not; tinted or not.
-        const float angle = n % 3 == 0 ? 0 : within(0, 6.3F);
-        const Vec2 size{within(3, 70), within(3, 50)};
-        const Vec2 centre{within(0, kSize.x), within(0, kSize.y)};
+        const float angle = n % 3 == 0 ? 0 : chance.Within(0, 6.3F);
+        const Vec2 size{chance.Within(3, 70), chance.Within(3, 50)};
+        const Vec2 centre{chance.Within(0, kSize.x), chance.Within(0, kSize.y)};
         const Vec2 across = Vec2(std::cos(angle), std::sin(angle)) * size.x / 2.0F;
         const Vec2 down = Vec2(-std::sin(angle), std::cos(angle)) * size.y / 2.0F;
         const float reach = n % 4 == 0 ? 1.3F : 1;
-        const SDL_Color tint =
-            n % 2 == 0 ? SDL_Color{255, 255, 255, 255} : SDL_Color{byte(), byte(), byte(), 255};
+        const SDL_Color tint = n % 2 == 0 ? SDL_Color{255, 255, 255, 255}
+                                          : SDL_Color{chance.Byte(), chance.Byte(), chance.Byte(), 255};
         const auto corner = [&](float x, float y) {
             const Vec2 at = centre + across * (2 * x - 1) + down * (2 * y - 1);
             return SDL_Vertex{{at.x, at.y}, tint, {x * reach - (reach - 1) / 2, y * reach - (reach - 1) / 2}};
@@ -150,12 +153,8 @@ TEST(RasterTest, TheBestInstructionsDrawTheSamePixelsAsSse2Alone) {
 }
 
 TEST(RasterTest, AnUprightPictureDrawnFromItsRowsFilteredAcrossHasThePixelsOfOneFilteredBothWays) {
-    std::mt19937 random(11);
-    const auto within = [&](float low, float high) {
-        return std::uniform_real_distribution<float>(low, high)(random);
-    };
-    const auto byte = [&] { return static_cast<Uint8>(std::uniform_int_distribution<int>(0, 255)(random)); };
-    const RandomTexels texels(random, {37, 29});
+    Chance chance(11);
+    const RandomTexels texels(chance, {37, 29});
     // Wide, so that rows which start at other columns gather more rounding.
     constexpr glm::ivec2 kWide{400, 30};
     constexpr SDL_Rect kAll{0, 0, kWide.x, kWide.y};
@@ -164,19 +163,20 @@ TEST(RasterTest, AnUprightPictureDrawnFromItsRowsFilteredAcrossHasThePixelsOfOne
         // Stretched, shrunk or at its own size on whole pixels, mirrored or not, reaching beyond the
         // texture or not; tinted or not; blended or not.
         const bool isOwnSize = n % 3 == 0;
-        const Vec2 size = isOwnSize ? Vec2(37, 29) : Vec2{within(8, 390), within(4, 28)};
-        const float left = isOwnSize ? std::floor(within(-10, 10)) : within(-6, 12);
+        const Vec2 size = isOwnSize ? Vec2(37, 29) : Vec2{chance.Within(8, 390), chance.Within(4, 28)};
+        const float left = isOwnSize ? std::floor(chance.Within(-10, 10)) : chance.Within(-6, 12);
         const float reach = n % 4 == 0 ? 1.3F : 1;
         const bool isMirrored = n % 5 == 1;
-        const SDL_Color tint =
-            n % 2 == 0 ? SDL_Color{255, 255, 255, 255} : SDL_Color{byte(), byte(), byte(), byte()};
+        const SDL_Color tint = n % 2 == 0
+                                   ? SDL_Color{255, 255, 255, 255}
+                                   : SDL_Color{chance.Byte(), chance.Byte(), chance.Byte(), chance.Byte()};
         const bool isBlended = n % 7 != 0;
         const std::uint64_t stamp = n + 1;
-        const float place = within(-2, 12);
+        const float place = chance.Within(-2, 12);
         float top = place;
         for (int frame = 0; frame < 5; ++frame) {
             // Up or down by a fraction, or standing still, and drawn within a clip of its own.
-            top = frame == 2 ? top : place + within(-3, 3);
+            top = frame == 2 ? top : place + chance.Within(-3, 3);
             const auto corner = [&](float x, float y) {
                 const float u = (isMirrored ? 1 - x : x) * reach - (reach - 1) / 2;
                 return SDL_Vertex{
@@ -203,9 +203,9 @@ TEST(RasterTest, AnUprightPictureDrawnFromItsRowsFilteredAcrossHasThePixelsOfOne
 }
 
 TEST(RasterTest, AnUprightPictureDrawnAlikeAgainDrawsFromTheRowsKeptForIt) {
-    std::mt19937 random(5);
-    const RandomTexels before(random, {37, 29});
-    const RandomTexels after(random, {37, 29});
+    Chance chance(5);
+    const RandomTexels before(chance, {37, 29});
+    const RandomTexels after(chance, {37, 29});
     constexpr glm::ivec2 kWide{160, 40};
     // Stretched by a step that is no whole number of 256ths of a texel, and the second time drawn only
     // inside a clip, so that most rows start at a column of their own.

@@ -341,28 +341,50 @@ private:
     __m128i m_downWeights;
 };
 
-/// Draws `count` pixels from their samples, which `next` gives in turn, two at a time. Most of a glow's
-/// square is clear, and those pixels are left as they are without filtering, or made clear.
-template <bool kTinted, bool kBlended, bool kShuffles, class Next>
-[[gnu::always_inline]] inline void DrawSamples(std::uint32_t* pixels, int count, __m128i tint, Next next) {
+/// Draws `count` pixels two at a time: `pair(i, colours)` gives those of pixels `i` and `i + 1`, as `Put`
+/// takes them, and `one(i, colours)` those of a last pixel on its own, each false where every texel that
+/// the colours come from is clear. Those pixels are left as they are, since blending nothing over a pixel
+/// gives the pixel back, or made clear.
+template <bool kTinted, bool kBlended, class Pair, class One>
+[[gnu::always_inline]] inline void DrawPairs(std::uint32_t* pixels, int count, __m128i tint, Pair pair,
+                                             One one) {
+    __m128i colours;
     int i = 0;
     for (; i + 2 <= count; i += 2) {
-        const Sample one = next();
-        const Sample two = next();
-        if (one.IsClear(&two)) {
-            if constexpr (!kBlended)
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels + i), _mm_setzero_si128());
-            continue;
-        }
-        Put<kTinted, kBlended, 2>(pixels + i, Pack(one.Colour<kShuffles>(), two.Colour<kShuffles>()), tint);
+        if (pair(i, colours))
+            Put<kTinted, kBlended, 2>(pixels + i, colours, tint);
+        else if constexpr (!kBlended)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels + i), _mm_setzero_si128());
     }
     if (i == count)
         return;
-    const Sample last = next();
-    if (!last.IsClear())
-        Put<kTinted, kBlended, 1>(pixels + i, Pack(last.Colour<kShuffles>(), _mm_setzero_si128()), tint);
+    if (one(i, colours))
+        Put<kTinted, kBlended, 1>(pixels + i, colours, tint);
     else if constexpr (!kBlended)
         pixels[i] = 0;
+}
+
+/// Draws `count` pixels from their samples, which `next` gives in turn. Most of a glow's square is clear,
+/// and those pixels are drawn without filtering.
+template <bool kTinted, bool kBlended, bool kShuffles, class Next>
+[[gnu::always_inline]] inline void DrawSamples(std::uint32_t* pixels, int count, __m128i tint, Next next) {
+    DrawPairs<kTinted, kBlended>(
+        pixels, count, tint,
+        [&](int, __m128i& colours) __attribute__((always_inline)) {
+            const Sample one = next();
+            const Sample two = next();
+            if (one.IsClear(&two))
+                return false;
+            colours = Pack(one.Colour<kShuffles>(), two.Colour<kShuffles>());
+            return true;
+        },
+        [&](int, __m128i& colours) __attribute__((always_inline)) {
+            const Sample last = next();
+            if (last.IsClear())
+                return false;
+            colours = Pack(last.Colour<kShuffles>(), _mm_setzero_si128());
+            return true;
+        });
 }
 
 /// Draws pixels `first` up to `end` of a span. Inside the texture, the samples are walked.
@@ -509,33 +531,26 @@ template <bool kTinted, bool kBlended, bool kShuffles>
     const auto colourOf = [&](__m128i pairs) __attribute__((always_inline)) {
         return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, down), _mm_set1_epi32(128)), 8);
     };
-    // As `DrawSamples` draws: what is clear filtered across is clear filtered down, and its colour of
-    // nothing blends to what was there.
-    std::uint32_t* pixels = span.pixels;
-    int i = 0;
-    for (; i + 2 <= count; i += 2) {
-        const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + i));
-        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + i));
-        const __m128i both = _mm_unpacklo_epi8(a, b);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) == 0xFFFF) {
-            if constexpr (!kBlended)
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels + i), zero);
-            continue;
-        }
-        Put<kTinted, kBlended, 2>(
-            pixels + i,
-            Pack(colourOf(_mm_unpacklo_epi8(both, zero)), colourOf(_mm_unpackhi_epi8(both, zero))),
-            rows.tint);
-    }
-    if (i < count) {
-        const __m128i both = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(upper[i])),
-                                               _mm_cvtsi32_si128(static_cast<int>(lower[i])));
-        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) & 0xFF) != 0xFF)
-            Put<kTinted, kBlended, 1>(pixels + i, Pack(colourOf(_mm_unpacklo_epi8(both, zero)), zero),
-                                      rows.tint);
-        else if constexpr (!kBlended)
-            pixels[i] = 0;
-    }
+    // What is clear filtered across is clear filtered down.
+    DrawPairs<kTinted, kBlended>(
+        span.pixels, count, rows.tint,
+        [&](int i, __m128i& colours) __attribute__((always_inline)) {
+            const __m128i both =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + i)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + i)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) == 0xFFFF)
+                return false;
+            colours = Pack(colourOf(_mm_unpacklo_epi8(both, zero)), colourOf(_mm_unpackhi_epi8(both, zero)));
+            return true;
+        },
+        [&](int i, __m128i& colours) __attribute__((always_inline)) {
+            const __m128i both = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(upper[i])),
+                                                   _mm_cvtsi32_si128(static_cast<int>(lower[i])));
+            if ((_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) & 0xFF) == 0xFF)
+                return false;
+            colours = Pack(colourOf(_mm_unpacklo_epi8(both, zero)), zero);
+            return true;
+        });
     return count;
 }
 
