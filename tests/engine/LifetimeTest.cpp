@@ -44,6 +44,14 @@ protected:
 
 const Registration<Witness> kRegistration("Witness");
 
+/// Notes each time that it is arranged.
+class Arranger : public Component {
+public:
+    void Arrange() override { Diary::Instance().lines.push_back(GetNode().name + " arranged"); }
+};
+
+const Registration<Arranger> kArrangerRegistration("Arranger");
+
 class Lifetime : public GameTest {
 protected:
     Witness& NewWitness() {
@@ -171,6 +179,37 @@ TEST_F(Lifetime, ADeadReferenceIsAProblemThatSkipsOnlyItsOwnCallback) {
     Wait(0.2);
     EXPECT_EQ(reached, 1);
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("dead reference to a Witness")));
+}
+
+TEST_F(Lifetime, EveryShownArrangerIsArrangedWhereverItIsMadeOrMoved) {
+    Node& canvas = EnsureCanvas();
+    Node& left = canvas.AddChild("left");
+    Node& right = canvas.AddChild("right");
+    left.AddChild("a").Add<Arranger>();
+    Node& b = left.AddChild("b").AddChild("b");
+    b.Add<Witness>();
+    b.Add<Arranger>();
+    const auto arranged = [] {
+        TakeDiary();
+        App().GetStage().Arrange();
+        return TakeDiary();
+    };
+    EXPECT_THAT(arranged(), ElementsAre("a arranged", "b arranged"));
+    b.SetParent(right);
+    EXPECT_THAT(arranged(), ElementsAre("a arranged", "b arranged"));
+    right.SetSiblingIndex(0);
+    EXPECT_THAT(arranged(), ElementsAre("b arranged", "a arranged"));
+    left.SetActive(false);
+    EXPECT_THAT(arranged(), ElementsAre("b arranged"));
+    left.SetActive(true);
+    b.Destroy();
+    RunFrames(1);
+    EXPECT_THAT(arranged(), ElementsAre("a arranged"));
+    // Copied, and made from a template.
+    left.CloneUnder(right);
+    WriteResource("T.xml", R"(<node><Arranger name="t"/></node>)");
+    Instantiate("T", right);
+    EXPECT_THAT(arranged(), ElementsAre("a arranged", "t arranged", "a arranged"));
 }
 
 TEST_F(Lifetime, SingletonsStartAfreshWithEachApplication) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <type_traits>
+
 #include "engine/core/Object.h"
 #include "engine/host/DrawList.h"
 
@@ -22,10 +25,19 @@ public:
     /// Lists the fields and handlers that templates can bind; a component that has any hides this.
     static void Describe(Schema&) {}
 
+    /// A new one, which the stage arranges if its type has an `Arrange` of its own.
+    template <class T>
+    static std::unique_ptr<T> Make() {
+        auto component = std::make_unique<T>();
+        static_cast<Component&>(*component).m_arranges =
+            !std::is_same_v<decltype(&T::Arrange), void (Component::*)()>;
+        return component;
+    }
+
     Node& GetNode() const { return *m_node; }
 
     /// Runs before anything is drawn or hit, and only then: the place for work that nobody would miss
-    /// in a game that runs unseen.
+    /// in a game that runs unseen. Only for a component made by `Make`.
     virtual void Arrange() {}
     virtual void Adjust(DrawState&) const {}
     virtual void Draw(const DrawState&, DrawList&) {}
@@ -54,6 +66,7 @@ private:
     Node* m_node = nullptr;
     Phase m_phase = Phase::Bound;
     bool m_isEnabled = false;
+    bool m_arranges = false;
 };
 
 }  // namespace hearthside

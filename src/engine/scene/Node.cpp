@@ -76,6 +76,7 @@ std::unique_ptr<Node> Node::Detach() {
     const auto place = m_parent->m_children.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     m_parent->m_children.erase(place);
+    m_parent->CountArrangers(-m_arrangers);
     m_parent = nullptr;
     return self;
 }
@@ -92,6 +93,7 @@ void Node::SetParent(Node& parent) {
 
     parent.m_children.push_back(Detach());
     m_parent = &parent;
+    parent.CountArrangers(m_arrangers);
     SetSize(size);
     if (!oldParent.IsFlat() && !newParent.IsFlat()) {
         const Transform change = newParent.Inverse() * oldParent;
@@ -117,6 +119,7 @@ void Node::SetSiblingIndex(int index) {
     parent->m_children.insert(parent->m_children.begin() + std::clamp(index, 0, parent->ChildCount()),
                               std::move(self));
     m_parent = parent;
+    parent->CountArrangers(m_arrangers);
 }
 
 void Node::SetActive(bool isActive) {
@@ -140,7 +143,14 @@ void Node::DestroyChildren() {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     component->m_node = this;
+    if (component->m_arranges)
+        CountArrangers(1);
     return *m_components.emplace_back(std::move(component));
+}
+
+void Node::CountArrangers(int change) {
+    for (Node* node = this; node; node = node->m_parent)
+        node->m_arrangers += change;
 }
 
 std::vector<Node*> Node::Subtree() {

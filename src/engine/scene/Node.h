@@ -83,7 +83,7 @@ public:
 
     template <class T>
     T& Add() {
-        auto& component = static_cast<T&>(Attach(std::make_unique<T>()));
+        auto& component = static_cast<T&>(Attach(Component::Make<T>()));
         Awaken();
         return component;
     }
@@ -147,12 +147,17 @@ private:
     void CollectSubtree(std::vector<Node*>& nodes);
     std::unique_ptr<Node> Detach();
     Vec2 AnchorPoint() const;
+    /// Adds `change` to the arranging components counted below this node and each above it.
+    void CountArrangers(int change);
 
     Node* m_parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     bool m_isActive = true;
     bool m_isDoomed = false;
+    /// Of its components and those of all below it, the ones that arrange: the stage walks only the
+    /// branches that have any.
+    int m_arrangers = 0;
 };
 
 /// A parameter that takes a node, or any component for its node.

@@ -147,7 +147,7 @@ class Registration : public ComponentType {
 public:
     explicit Registration(std::string_view name)
         : ComponentType(
-              name, typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+              name, typeid(T), []() -> std::unique_ptr<Component> { return Component::Make<T>(); },
               T::Describe) {}
 };
 

@@ -96,12 +96,15 @@ void Stage::Arrange() {
 }
 
 void Stage::Arrange(Node& node) {
-    if (!node.m_isActive)
+    // Most branches have nothing to arrange, and are passed by.
+    if (!node.m_isActive || node.m_arrangers == 0)
         return;
     for (std::size_t i = 0; i < node.m_children.size(); ++i)
         Arrange(*node.m_children[i]);
-    for (const auto& component : node.m_components)
-        Guard([&] { component->Arrange(); });
+    for (const auto& component : node.m_components) {
+        if (component->m_arranges)
+            Guard([&] { component->Arrange(); });
+    }
 }
 
 DrawState Stage::RootState() const {
