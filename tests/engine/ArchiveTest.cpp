@@ -10,6 +10,7 @@ namespace hearthside {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(StoredName, KeepsToAsciiAndGivesBackThePath) {
     for (const std::string path : {"data/中文简体.json", "maps/map12.txt", "100%.txt", "%E4.txt", "é/ü"}) {
@@ -39,6 +40,9 @@ TEST(Archive, FindsAFileByItsPathUnderItsStoredNameOrAsItWasPutThere) {
     EXPECT_TRUE(archive->Has("data/中文简体.json"));
     EXPECT_FALSE(archive->Has("data/中文繁体.json"));
     EXPECT_THAT(archive->List(), ElementsAre("data/中文简体.json", "data/英语.json", "plain.txt"));
+    // A folder's files, by their paths from the top; a folder that isn't there has none.
+    EXPECT_THAT(archive->List("data"), ElementsAre("data/中文简体.json", "data/英语.json"));
+    EXPECT_THAT(archive->List("effects"), IsEmpty());
 }
 
 }  // namespace

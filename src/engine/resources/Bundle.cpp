@@ -139,10 +139,10 @@ std::optional<std::string> Bundle::FindText(std::string_view path) const {
     return std::nullopt;
 }
 
-std::vector<std::string> Bundle::List(std::string_view extension) const {
+std::vector<std::string> Bundle::List(std::string_view extension, std::string_view folder) const {
     std::vector<std::string> paths;
     for (const auto& archive : m_archives) {
-        for (const std::string& file : archive->List()) {
+        for (const std::string& file : archive->List(folder)) {
             if (file.ends_with(extension))
                 paths.push_back(file.substr(0, file.size() - extension.size()));
         }

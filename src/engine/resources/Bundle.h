@@ -31,8 +31,8 @@ public:
 
     /// The pictures whose paths start with `prefix`.
     std::vector<Sprite> SpritesUnder(std::string_view prefix);
-    /// The paths of the files with that extension.
-    std::vector<std::string> List(std::string_view extension) const;
+    /// The paths of the files with that extension, in `folder` and below it, or anywhere.
+    std::vector<std::string> List(std::string_view extension, std::string_view folder = {}) const;
 
 private:
     template <class T>

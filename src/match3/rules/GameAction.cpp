@@ -1,6 +1,8 @@
 #include "match3/rules/GameAction.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "engine/Application.h"
 #include "engine/animation/ClipPlayer.h"
@@ -253,10 +255,10 @@ Ref<Node> GameAction::MakeToken(std::string_view sprite, Vec2 at, bool atOwnSize
 }
 
 void GameAction::PrepareEffects() {
-    std::vector<std::string> paths = App().GetResources().Common().List(".xml");
-    std::erase_if(paths, [](const std::string& path) {
-        return !path.starts_with("m3game/effect/") && !path.starts_with("lizi/");
-    });
+    // Listed in their own folders: the whole bundle holds thousands of files, a level each among them.
+    const Bundle& bundle = App().GetResources().Common();
+    std::vector<std::string> paths = bundle.List(".xml", "m3game/effect");
+    std::ranges::move(bundle.List(".xml", "lizi"), std::back_inserter(paths));
     // A few in each frame: all at once, they would hold the first frame of the level up.
     constexpr std::size_t kEachFrame = 2;
     m_preparing.Cancel();
