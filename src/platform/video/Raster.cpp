@@ -133,6 +133,12 @@ template <bool kShuffles>
     }
 }
 
+/// A pixel's colour as four 32-bit lanes, from the colours of the texel rows above and below it already
+/// filtered across, as 16-bit lanes of each channel in turn: weighed down in 256ths and rounded.
+[[gnu::always_inline]] inline __m128i FilterDown(__m128i rows, __m128i down) {
+    return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(rows, down), _mm_set1_epi32(128)), 8);
+}
+
 /// One pixel's colour, filtered from two texels above and the two below, as four 32-bit lanes: across
 /// first, then down, each in 256ths and rounded, as a graphics card's rasteriser does. No sum passes
 /// 255 * 256 + 128, so the rows' colours, rounded, share 32-bit lanes as the pair to be weighed down.
@@ -142,7 +148,7 @@ template <bool kShuffles>
     const __m128i lower = _mm_madd_epi16(Interleave<kShuffles>(below), across);
     const __m128i rows =
         _mm_srli_epi16(_mm_add_epi16(_mm_or_si128(upper, _mm_slli_epi32(lower, 16)), _mm_set1_epi16(128)), 8);
-    return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(rows, down), _mm_set1_epi32(128)), 8);
+    return FilterDown(rows, down);
 }
 
 /// Two pixels' colours from `Filter`, as 16-bit channels.
@@ -528,9 +534,6 @@ template <bool kTinted, bool kBlended, bool kShuffles>
     const std::uint32_t* lower = upper + width;
     const __m128i down = Weights()[pair.weight].Load();
     const __m128i zero = _mm_setzero_si128();
-    const auto colourOf = [&](__m128i pairs) __attribute__((always_inline)) {
-        return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, down), _mm_set1_epi32(128)), 8);
-    };
     // What is clear filtered across is clear filtered down.
     DrawPairs<kTinted, kBlended>(
         span.pixels, count, rows.tint,
@@ -540,7 +543,8 @@ template <bool kTinted, bool kBlended, bool kShuffles>
                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + i)));
             if (_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) == 0xFFFF)
                 return false;
-            colours = Pack(colourOf(_mm_unpacklo_epi8(both, zero)), colourOf(_mm_unpackhi_epi8(both, zero)));
+            colours = Pack(FilterDown(_mm_unpacklo_epi8(both, zero), down),
+                           FilterDown(_mm_unpackhi_epi8(both, zero), down));
             return true;
         },
         [&](int i, __m128i& colours) __attribute__((always_inline)) {
@@ -548,7 +552,7 @@ template <bool kTinted, bool kBlended, bool kShuffles>
                                                    _mm_cvtsi32_si128(static_cast<int>(lower[i])));
             if ((_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) & 0xFF) == 0xFF)
                 return false;
-            colours = Pack(colourOf(_mm_unpacklo_epi8(both, zero)), zero);
+            colours = Pack(FilterDown(_mm_unpacklo_epi8(both, zero), down), zero);
             return true;
         });
     return count;
