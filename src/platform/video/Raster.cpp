@@ -323,9 +323,11 @@ public:
             walk.texelStep + (__builtin_add_overflow(walk.across, walk.acrossStep, &across) ? 1 : 0);
         walk.across = across;
         if constexpr (!kUpright) {
+            // Masked rather than branched on: a turned walk passes into the next row at no steady
+            // rhythm, and a branch would be mispredicted at many of them.
             std::uint32_t down = 0;
-            if (__builtin_add_overflow(walk.down, walk.downStep, &down))
-                walk.texel += m_pitch;
+            const bool isNextRow = __builtin_add_overflow(walk.down, walk.downStep, &down);
+            walk.texel += m_pitch & -static_cast<std::ptrdiff_t>(isNextRow);
             walk.down = down;
         }
         return sample;
