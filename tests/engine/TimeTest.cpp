@@ -111,6 +111,31 @@ TEST_F(Time, AQueuedClipFollowsTheEndOfALoopAndTheLastPoseHolds) {
     EXPECT_THAT(offsetAfter(5), IsAt(100, 0));
 }
 
+TEST_F(Time, AClipPlayerThatStoodAsideWithNothingToPlayPlaysAndStopsAgain) {
+    WriteResource("T.xml", R"(<node>
+        <node name="arm"/>
+        <clip name="reach"><track node="arm" x="0:0 1:100" ease="linear"/></clip></node>)");
+    const Ref<Node> root = Instantiate("T", node);
+    ClipPlayer& player = *root->Get<ClipPlayer>();
+    const auto offsetAfter = [&](double seconds) {
+        Wait(seconds);
+        App().GetStage().Arrange();
+        return root->Find("arm")->pose.offset;
+    };
+    // Arranged with nothing to play, it stands aside; each call below brings it back.
+    EXPECT_THAT(offsetAfter(0.5), IsAt(0, 0));
+    for (int round = 0; round < 2; ++round) {
+        player.PlayClip("reach");
+        EXPECT_THAT(offsetAfter(0.5), IsAt(50, 0));
+        EXPECT_THAT(offsetAfter(1), IsAt(100, 0));
+        player.Stop();
+        EXPECT_THAT(offsetAfter(0.1), IsAt(0, 0));
+        EXPECT_THAT(offsetAfter(0.1), IsAt(0, 0));
+    }
+    player.QueueClip("reach");
+    EXPECT_THAT(offsetAfter(0.25), IsAt(25, 0));
+}
+
 TEST(Ease, TheSoftInBackDipsLessThanTheInBack) {
     // Overshoots of 1.2 and 1.70158 dip back to about 5 % and 10 % of the way.
     float soft = 0;

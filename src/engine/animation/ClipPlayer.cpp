@@ -117,6 +117,7 @@ void ClipPlayer::PlayClip(std::string_view name, std::optional<bool> loops) {
 }
 
 void ClipPlayer::QueueClip(std::string_view name, std::optional<bool> loops) {
+    SetArranging(true);
     const std::shared_ptr<const Clip> clip = FindClip(name);
     if (!clip)
         return;
@@ -160,8 +161,13 @@ void ClipPlayer::Arrange() {
     }
     m_posed.clear();
     CatchUp();
-    if (!m_queue.empty())
-        ShowPose(m_queue.front());
+    if (m_queue.empty()) {
+        // With nothing to play and nothing posed, it has no more to do until a clip is asked for, as
+        // most pieces of a board wait.
+        SetArranging(false);
+        return;
+    }
+    ShowPose(m_queue.front());
 }
 
 void ClipPlayer::ShowPose(const Playing& playing) {

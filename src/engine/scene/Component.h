@@ -29,8 +29,9 @@ public:
     template <class T>
     static std::unique_ptr<T> Make() {
         auto component = std::make_unique<T>();
-        static_cast<Component&>(*component).m_arranges =
-            !std::is_same_v<decltype(&T::Arrange), void (Component::*)()>;
+        Component& made = *component;
+        made.m_canArrange = !std::is_same_v<decltype(&T::Arrange), void (Component::*)()>;
+        made.m_arranges = made.m_canArrange;
         return component;
     }
 
@@ -46,6 +47,10 @@ public:
     virtual bool ClipsChildren() const { return false; }
 
 protected:
+    /// Whether the stage calls its `Arrange` before each frame, as it does at first. One that has
+    /// nothing to bring up to date may stand aside until it has, and the stage passes its branch by.
+    void SetArranging(bool isArranging);
+
     /// Right after its fields are bound, before any `OnCreate` of the same template.
     virtual void OnBound() {}
     /// Inside instantiation, parents before children, hidden or not.
@@ -66,6 +71,8 @@ private:
     Node* m_node = nullptr;
     Phase m_phase = Phase::Bound;
     bool m_isEnabled = false;
+    /// Whether its type has an `Arrange` of its own, and whether the stage calls it now.
+    bool m_canArrange = false;
     bool m_arranges = false;
 };
 

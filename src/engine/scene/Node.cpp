@@ -148,6 +148,12 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     return *m_components.emplace_back(std::move(component));
 }
 
+void Component::SetArranging(bool isArranging) {
+    isArranging = isArranging && m_canArrange;
+    if (std::exchange(m_arranges, isArranging) != isArranging && m_node)
+        m_node->CountArrangers(isArranging ? 1 : -1);
+}
+
 void Node::CountArrangers(int change) {
     for (Node* node = this; node; node = node->m_parent)
         node->m_arrangers += change;

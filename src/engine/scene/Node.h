@@ -133,6 +133,7 @@ public:
     Transform PosedToParent() const;
 
 private:
+    friend class Component;
     friend class Stage;
     friend class Template;
 
