@@ -69,6 +69,31 @@ TEST_F(Widgets, AScrollViewTakesTheDragFromItsButtonsAndHidesWhatIsOutside) {
     EXPECT_THAT(clicks, ElementsAre("row4", "row9"));
 }
 
+TEST_F(Widgets, TheStageListsWhatEachNodeDrawsAsTheNodesAboveAdjustAndClipIt) {
+    Show(R"(<node>
+        <node name="group" at="-400,0"><node><image size="100"/></node></node>
+        <image script="Button" interactable="false" size="100"><text text="Hi"/></image>
+        <scroll size="200,100" at="300,0"><node name="content" size="200,300"><image size="200,300"/></node></scroll>
+        </node>)");
+    DrawList list;
+    App().GetStage().Draw(list);
+    std::vector<DrawCommand> pictures;
+    std::vector<DrawCommand> glyphs;
+    for (const DrawCommand& command : list.commands)
+        (command.glyph.code != 0 ? glyphs : pictures).push_back(command);
+    ASSERT_EQ(pictures.size(), 3U);
+    EXPECT_EQ(glyphs.size(), 2U);
+    const Rect window{{0, 0}, Vec2(list.windowSize)};
+    EXPECT_EQ(pictures[0].clip, window);
+    // The disabled button dims itself and its label.
+    EXPECT_EQ(pictures[0].colour.r, 1);
+    EXPECT_LT(pictures[1].colour.r, 1);
+    for (const DrawCommand& glyph : glyphs)
+        EXPECT_LT(glyph.colour.r, 1);
+    // The scroll view shows what it holds only inside itself.
+    EXPECT_NEAR(pictures[2].clip.Size().y, 100 * list.pixelsPerUnit, 1);
+}
+
 TEST_F(Widgets, ADropdownAndAnInputFieldTakeThePlayersChoice) {
     Node& root = Show(
         R"(<node><dropdown name="colours" options="red|sea green|blue"/><input text="20" longest="3" at="300,0"/></node>)");

@@ -25,13 +25,17 @@ public:
     /// Lists the fields and handlers that templates can bind; a component that has any hides this.
     static void Describe(Schema&) {}
 
-    /// A new one, which the stage arranges if its type has an `Arrange` of its own.
+    /// A new one. The stage calls only those of its `Arrange`, `Adjust`, `ClipsChildren` and `Draw`
+    /// that its type has of its own, and passes by a node none of whose components draws.
     template <class T>
     static std::unique_ptr<T> Make() {
         auto component = std::make_unique<T>();
         Component& made = *component;
         made.m_canArrange = !std::is_same_v<decltype(&T::Arrange), void (Component::*)()>;
         made.m_arranges = made.m_canArrange;
+        made.m_adjusts = !std::is_same_v<decltype(&T::Adjust), void (Component::*)(DrawState&) const>;
+        made.m_mayClip = !std::is_same_v<decltype(&T::ClipsChildren), bool (Component::*)() const>;
+        made.m_draws = !std::is_same_v<decltype(&T::Draw), void (Component::*)(const DrawState&, DrawList&)>;
         return component;
     }
 
@@ -74,6 +78,10 @@ private:
     /// Whether its type has an `Arrange` of its own, and whether the stage calls it now.
     bool m_canArrange = false;
     bool m_arranges = false;
+    /// Whether its type has an `Adjust`, a `ClipsChildren` and a `Draw` of its own.
+    bool m_adjusts = false;
+    bool m_mayClip = false;
+    bool m_draws = false;
 };
 
 }  // namespace hearthside

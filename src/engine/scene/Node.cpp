@@ -145,6 +145,8 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     component->m_node = this;
     if (component->m_arranges)
         CountArrangers(1);
+    m_hasAdjusters = m_hasAdjusters || component->m_adjusts || component->m_mayClip;
+    m_hasDrawers = m_hasDrawers || component->m_draws;
     return *m_components.emplace_back(std::move(component));
 }
 

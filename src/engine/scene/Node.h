@@ -159,6 +159,9 @@ private:
     /// Of its components and those of all below it, the ones that arrange: the stage walks only the
     /// branches that have any.
     int m_arrangers = 0;
+    /// Whether any of its own components adjusts what is drawn below it, or draws.
+    bool m_hasAdjusters = false;
+    bool m_hasDrawers = false;
 };
 
 /// A parameter that takes a node, or any component for its node.

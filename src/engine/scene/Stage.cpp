@@ -119,9 +119,12 @@ void Stage::Walk(Node& node, const DrawState& outer, const Visitor& visit) {
     DrawState state{outer.toWindow * node.PosedToParent(), outer.tint, outer.clip};
     state.tint.a *= node.alpha * node.pose.alpha;
     bool clipsChildren = false;
-    for (const auto& component : node.m_components) {
-        component->Adjust(state);
-        clipsChildren |= component->ClipsChildren();
+    if (node.m_hasAdjusters) {
+        for (const auto& component : node.m_components) {
+            if (component->m_adjusts)
+                component->Adjust(state);
+            clipsChildren = clipsChildren || (component->m_mayClip && component->ClipsChildren());
+        }
     }
     visit(node, state);
     if (clipsChildren)
@@ -136,10 +139,13 @@ void Stage::Draw(DrawList& list) const {
     list.pixelsPerUnit = root.toWindow.columns[0].x;
     list.commands.clear();
     const auto draw = [&](Node& node, const DrawState& state) {
-        if (state.tint.a <= 0 || state.toWindow.IsFlat())
+        // Most nodes hold only behaviours, or are there to group and place others.
+        if (!node.m_hasDrawers || state.tint.a <= 0 || state.toWindow.IsFlat())
             return;
-        for (const auto& component : node.m_components)
-            Guard([&] { component->Draw(state, list); });
+        for (const auto& component : node.m_components) {
+            if (component->m_draws)
+                Guard([&] { component->Draw(state, list); });
+        }
     };
     Walk(*m_scene, root, draw);
     Walk(*m_overlay, root, draw);
