@@ -26,7 +26,8 @@ public:
     static void Describe(Schema&) {}
 
     /// A new one. The stage calls only those of its `Arrange`, `Adjust`, `ClipsChildren` and `Draw`
-    /// that its type has of its own, and passes by a node none of whose components draws.
+    /// that its type has of its own, and doesn't look through the components of a node none of which
+    /// draws when it lists what is drawn.
     template <class T>
     static std::unique_ptr<T> Make() {
         auto component = std::make_unique<T>();

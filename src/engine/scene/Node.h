@@ -159,7 +159,8 @@ private:
     /// Of its components and those of all below it, the ones that arrange: the stage walks only the
     /// branches that have any.
     int m_arrangers = 0;
-    /// Whether any of its own components adjusts what is drawn below it, or draws.
+    /// Whether any of its own components adjusts or clips what is drawn of it and below it; and whether
+    /// any draws.
     bool m_hasAdjusters = false;
     bool m_hasDrawers = false;
 };

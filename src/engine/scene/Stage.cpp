@@ -172,7 +172,10 @@ Node* Stage::HitTest(Node& node, Vec2 pointInParent) {
         return nullptr;
     const Vec2 point = toParent.Inverse() * pointInParent;
     const bool isInside = node.Area().Contains(point);
-    if (!isInside && std::ranges::any_of(node.m_components, &Component::ClipsChildren))
+    const auto clips = [](const auto& component) {
+        return component->m_mayClip && component->ClipsChildren();
+    };
+    if (!isInside && std::ranges::any_of(node.m_components, clips))
         return nullptr;
     for (auto child = node.m_children.rbegin(); child != node.m_children.rend(); ++child) {
         if (Node* hit = HitTest(**child, point))
