@@ -41,9 +41,6 @@ class Node final : public Object, public Placement {
 public:
     explicit Node(std::string nodeName) : name(std::move(nodeName)) {}
 
-    std::string name;
-    /// The resource path of the template whose root this is; otherwise empty.
-    std::string templatePath;
     Pose pose;
 
     /// The root is its own parent.
@@ -163,6 +160,12 @@ private:
     /// any draws.
     bool m_hasAdjusters = false;
     bool m_hasDrawers = false;
+
+public:
+    // Last, as no frame reads them: the fields that each frame's walk does read lie on fewer cache lines.
+    std::string name;
+    /// The resource path of the template whose root this is; otherwise empty.
+    std::string templatePath;
 };
 
 /// A parameter that takes a node, or any component for its node.
