@@ -73,6 +73,9 @@ private:
 
     enum class Phase { Bound, Created, Started, Destroyed };
 
+    /// `ClipsChildren`, asked only of a type that has one of its own.
+    bool Clips() const { return m_mayClip && ClipsChildren(); }
+
     Node* m_node = nullptr;
     Phase m_phase = Phase::Bound;
     bool m_isEnabled = false;

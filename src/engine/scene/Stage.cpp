@@ -123,7 +123,7 @@ void Stage::Walk(Node& node, const DrawState& outer, const Visitor& visit) {
         for (const auto& component : node.m_components) {
             if (component->m_adjusts)
                 component->Adjust(state);
-            clipsChildren = clipsChildren || (component->m_mayClip && component->ClipsChildren());
+            clipsChildren = clipsChildren || component->Clips();
         }
     }
     visit(node, state);
@@ -172,10 +172,7 @@ Node* Stage::HitTest(Node& node, Vec2 pointInParent) {
         return nullptr;
     const Vec2 point = toParent.Inverse() * pointInParent;
     const bool isInside = node.Area().Contains(point);
-    const auto clips = [](const auto& component) {
-        return component->m_mayClip && component->ClipsChildren();
-    };
-    if (!isInside && std::ranges::any_of(node.m_components, clips))
+    if (!isInside && std::ranges::any_of(node.m_components, &Component::Clips))
         return nullptr;
     for (auto child = node.m_children.rbegin(); child != node.m_children.rend(); ++child) {
         if (Node* hit = HitTest(**child, point))
