@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/host/DrawList.h"
+#include "engine/scene/SceneMemory.h"
 
 namespace hearthside {
 
@@ -30,6 +31,7 @@ public:
     /// draws when it lists what is drawn.
     template <class T>
     static std::unique_ptr<T> Make() {
+        static_assert(alignof(T) <= scene_memory::kAlignment, "scene memory aligns no further");
         auto component = std::make_unique<T>();
         Component& made = *component;
         made.m_canArrange = !std::is_same_v<decltype(&T::Arrange), void (Component::*)()>;
@@ -39,6 +41,9 @@ public:
         made.m_draws = !std::is_same_v<decltype(&T::Draw), void (Component::*)(const DrawState&, DrawList&)>;
         return component;
     }
+
+    static void* operator new(std::size_t size) { return scene_memory::Allocate(size); }
+    static void operator delete(void* place, std::size_t size) noexcept { scene_memory::Free(place, size); }
 
     Node& GetNode() const { return *m_node; }
 

@@ -41,6 +41,9 @@ class Node final : public Object, public Placement {
 public:
     explicit Node(std::string nodeName) : name(std::move(nodeName)) {}
 
+    static void* operator new(std::size_t size) { return scene_memory::Allocate(size); }
+    static void operator delete(void* place, std::size_t size) noexcept { scene_memory::Free(place, size); }
+
     Pose pose;
 
     /// The root is its own parent.
@@ -148,18 +151,19 @@ private:
     /// Adds `change` to the arranging components counted below this node and each above it.
     void CountArrangers(int change);
 
-    Node* m_parent = nullptr;
-    std::vector<std::unique_ptr<Node>> m_children;
-    std::vector<std::unique_ptr<Component>> m_components;
+    // From the placement to the components, the fields that each frame's walk reads lie together.
     bool m_isActive = true;
-    bool m_isDoomed = false;
-    /// Of its components and those of all below it, the ones that arrange: the stage walks only the
-    /// branches that have any.
-    int m_arrangers = 0;
     /// Whether any of its own components adjusts or clips what is drawn of it and below it; and whether
     /// any draws.
     bool m_hasAdjusters = false;
     bool m_hasDrawers = false;
+    bool m_isDoomed = false;
+    Node* m_parent = nullptr;
+    std::vector<std::unique_ptr<Node>> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+    /// Of its components and those of all below it, the ones that arrange: the stage walks only the
+    /// branches that have any.
+    int m_arrangers = 0;
 
 public:
     // Last, as no frame reads them: the fields that each frame's walk does read lie on fewer cache lines.

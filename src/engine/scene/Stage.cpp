@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kNarrowestAspect = 4.0F / 3;
 constexpr float kWidestAspect = 64.0F / 27;
+/// A drawing component's own fields, and most of those of an image or a text.
+constexpr std::size_t kComponentReadAhead = 128;
 
 Vec2 CanvasSizeFor(Vec2 window) {
     return {kCanvasWidth, std::clamp(kCanvasWidth * window.y / window.x, kCanvasWidth / kWidestAspect,
@@ -133,18 +135,37 @@ void Stage::Walk(Node& node, const DrawState& outer, const Visitor& visit) {
         Walk(*child, state, visit);
 }
 
+void ReadAhead::Fetch() {
+    constexpr std::uintptr_t kLine = 64;
+    for (const Span& span : m_spans) {
+        const auto start = reinterpret_cast<std::uintptr_t>(span.start) & ~(kLine - 1);
+        const auto end = reinterpret_cast<std::uintptr_t>(span.start) + span.bytes;
+        for (std::uintptr_t line = start; line < end; line += kLine)
+            __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
+    m_spans.clear();
+}
+
 void Stage::Draw(DrawList& list) const {
+    m_readAhead.Fetch();
     const DrawState root = RootState();
     list.windowSize = m_windowSize;
     list.pixelsPerUnit = root.toWindow.columns[0].x;
     list.commands.clear();
+    m_readAhead.Note(list.commands.data(), list.commands.capacity() * sizeof(DrawCommand));
     const auto draw = [&](Node& node, const DrawState& state) {
+        const auto* walked = reinterpret_cast<const std::byte*>(static_cast<const Placement*>(&node));
+        m_readAhead.Note(walked, reinterpret_cast<const std::byte*>(&node.m_components + 1) - walked);
+        m_readAhead.Note(node.m_children.data(), node.m_children.size() * sizeof(node.m_children[0]));
         // Most nodes hold only behaviours, or are there to group and place others.
         if (!node.m_hasDrawers || state.tint.a <= 0 || state.toWindow.IsFlat())
             return;
+        m_readAhead.Note(node.m_components.data(), node.m_components.size() * sizeof(node.m_components[0]));
         for (const auto& component : node.m_components) {
-            if (component->m_draws)
+            if (component->m_draws) {
+                m_readAhead.Note(component.get(), kComponentReadAhead);
                 Guard([&] { component->Draw(state, list); });
+            }
         }
     };
     Walk(*m_scene, root, draw);

@@ -8,6 +8,26 @@ namespace hearthside {
 
 inline constexpr float kCanvasWidth = 1280;
 
+/// Memory that a walk over the tree reads. Each node is reached through its parent, so a walk over a
+/// cold tree waits for one miss after another; the places that the last walk read are known, and fetched
+/// all at once before the next, so that their misses overlap. A place that has gone meanwhile costs a
+/// wasted fetch: a prefetch never faults.
+class ReadAhead {
+public:
+    void Note(const void* place, std::size_t bytes) {
+        m_spans.push_back({static_cast<const std::byte*>(place), bytes});
+    }
+    /// Fetches what was noted and forgets it.
+    void Fetch();
+
+private:
+    struct Span {
+        const std::byte* start;
+        std::size_t bytes;
+    };
+    std::vector<Span> m_spans;
+};
+
 /// Owns the scene's tree and the overlay above it, which scene loads leave alone. It runs their
 /// lifecycle, and maps them onto the window for drawing and for touches.
 class Stage {
@@ -62,6 +82,8 @@ private:
     std::optional<std::string> m_nextScene;
     std::vector<Ref<Component>> m_unstarted;
     std::vector<Ref<Node>> m_doomed;
+    /// What the last frame's listing read, to be fetched ahead of the next one.
+    mutable ReadAhead m_readAhead;
 };
 
 }  // namespace hearthside

@@ -86,8 +86,7 @@ void Image::SetNativeSize() {
         GetNode().SetSize(sprite->size);
 }
 
-Rect Image::PictureArea() const {
-    const Rect area = GetNode().Area();
+Rect Image::PictureArea(const Rect& area) const {
     if (!sprite || (!fit && !cover))
         return area;
     const Vec2 room = area.Size() / sprite->size;
@@ -95,8 +94,7 @@ Rect Image::PictureArea() const {
     return {area.Centre() - half, area.Centre() + half};
 }
 
-Rect Image::FilledArea() const {
-    Rect area = GetNode().Area();
+Rect Image::FilledArea(Rect area) const {
     const Vec2 missing = area.Size() * (1 - std::clamp(fill, 0.0F, 1.0F));
     switch (fillFrom) {
     case Side::Left: area.max.x -= missing.x; break;
@@ -118,19 +116,20 @@ std::vector<Rect> Image::HoleAreas() const {
 }
 
 void Image::Draw(const DrawState& state, DrawList& list) {
-    const Rect filled = FilledArea();
+    const Rect area = GetNode().Area();
+    const Rect filled = FilledArea(area);
     if (colour.a <= 0 || (state.toWindow * filled).Intersection(state.clip).IsEmpty())
         return;
     if (!holes)
-        return DrawWithin(filled, state, list);
+        return DrawWithin(area, filled, state, list);
     std::vector<Rect> visible{filled};
     for (const Rect& hole : HoleAreas())
         Subtract(visible, hole);
     for (const Rect& rect : visible)
-        DrawWithin(rect, state, list);
+        DrawWithin(area, rect, state, list);
 }
 
-void Image::DrawWithin(const Rect& visible, const DrawState& state, DrawList& list) const {
+void Image::DrawWithin(const Rect& area, const Rect& visible, const DrawState& state, DrawList& list) const {
     const auto addQuad = [&](const Rect& whole, const Rect& fractions) {
         const Rect shown = whole.Intersection(visible);
         if (shown.IsEmpty())
@@ -143,8 +142,8 @@ void Image::DrawWithin(const Rect& visible, const DrawState& state, DrawList& li
             {sprite, {}, state.toWindow, shown, source, colour * state.tint, blend, state.clip});
     };
     if (!sprite || fit || cover || sprite->slice == Borders{})
-        return addQuad(PictureArea(), kUnitRect);
-    const auto [lines, fractions] = Slice(*sprite, PictureArea());
+        return addQuad(PictureArea(area), kUnitRect);
+    const auto [lines, fractions] = Slice(*sprite, PictureArea(area));
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             addQuad({{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}},
@@ -161,7 +160,7 @@ bool Image::Hits(Vec2 point) const {
         return false;
     if (hitAlpha <= 0 || !sprite)
         return true;
-    const Rect area = PictureArea();
+    const Rect area = PictureArea(GetNode().Area());
     const Vec2 fraction = (point - area.min) / area.Size();
     return area.Contains(point) && App().GetHost().graphics.AlphaAt(
                                        *sprite, sprite->region.At({fraction.x, 1 - fraction.y})) >= hitAlpha;

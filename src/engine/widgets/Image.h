@@ -42,11 +42,11 @@ protected:
     void OnBound() override;
 
 private:
-    /// The rectangle that the whole picture covers.
-    Rect PictureArea() const;
-    Rect FilledArea() const;
+    /// The rectangle that the whole picture covers, on a node of that area.
+    Rect PictureArea(const Rect& area) const;
+    Rect FilledArea(Rect area) const;
     std::vector<Rect> HoleAreas() const;
-    void DrawWithin(const Rect& visible, const DrawState& state, DrawList& list) const;
+    void DrawWithin(const Rect& area, const Rect& visible, const DrawState& state, DrawList& list) const;
 };
 
 }  // namespace hearthside
