@@ -94,6 +94,33 @@ TEST_F(Widgets, TheStageListsWhatEachNodeDrawsAsTheNodesAboveAdjustAndClipIt) {
     EXPECT_NEAR(pictures[2].clip.Size().y, 100 * list.pixelsPerUnit, 1);
 }
 
+TEST_F(Widgets, TheStageListsABranchOnceAnythingInItDrawsWhereverThatWasMadeOrMovedTo) {
+    Node& root = Show(R"(<node><node name="empty"><node name="deep"/></node>
+        <node name="full"><image name="picture" size="10"/></node></node>)");
+    const auto listed = [] {
+        DrawList list;
+        App().GetStage().Draw(list);
+        return list.commands.size();
+    };
+    EXPECT_EQ(listed(), 1U);
+    // Each move takes what draws out of one branch and into another that held nothing to draw.
+    root.Find("full")->SetSiblingIndex(0);
+    EXPECT_EQ(listed(), 1U);
+    Node& deep = *root.Find("empty/deep");
+    deep.SetSize({10, 10});
+    deep.Add<Image>();
+    EXPECT_EQ(listed(), 2U);
+    Node& fresh = root.AddChild("fresh");
+    root.Find("full/picture")->SetParent(fresh);
+    EXPECT_EQ(listed(), 2U);
+    root.Find("full")->SetParent(deep);
+    fresh.SetParent(*root.Find("empty/deep/full"));
+    EXPECT_EQ(listed(), 2U);
+    root.Find("empty")->Destroy();
+    RunFrames(1);
+    EXPECT_EQ(listed(), 0U);
+}
+
 TEST_F(Widgets, ADropdownAndAnInputFieldTakeThePlayersChoice) {
     Node& root = Show(
         R"(<node><dropdown name="colours" options="red|sea green|blue"/><input text="20" longest="3" at="300,0"/></node>)");

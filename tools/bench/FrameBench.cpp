@@ -1,5 +1,6 @@
 #include "bench/FrameBench.h"
 
+#include <algorithm>
 #include <sys/resource.h>
 #include <thread>
 
@@ -70,11 +71,14 @@ FrameBench::Pacing FrameBench::Pace(int frames, const std::function<bool()>& isO
     const Clock::time_point start = Clock::now();
     Clock::time_point next = start;
     double drawnPixels = 0;
+    std::vector<double> listings;
     for (int i = 0; i < frames && !(isOver && isOver()); ++i) {
         ++pacing.frames;
         SDL_PumpEvents();
         m_harness.RunFrames(1);
+        const Clock::time_point listingStart = Clock::now();
         App().Draw(m_frame);
+        listings.push_back(std::chrono::duration<double, std::micro>(Clock::now() - listingStart).count());
         if (m_frame != m_shown || m_harness.Machine().graphics.CanSharpen()) {
             m_harness.Machine().graphics.Present(m_frame, i == 0);
             const double drawn = m_harness.Machine().graphics.DrawnPixels();
@@ -95,6 +99,11 @@ FrameBench::Pacing FrameBench::Pace(int frames, const std::function<bool()>& isO
     pacing.drawnShare = pacing.drawn > 0 ? drawnPixels / pacing.drawn / (double{window.x} * window.y) : 0;
     pacing.cpuShare =
         (ProcessCpuSeconds() - cpuStart) / std::chrono::duration<double>(Clock::now() - start).count();
+    if (!listings.empty()) {
+        const auto middle = listings.begin() + static_cast<std::ptrdiff_t>(listings.size() / 2);
+        std::ranges::nth_element(listings, middle);
+        pacing.listing = *middle;
+    }
     return pacing;
 }
 

@@ -32,6 +32,9 @@ public:
         double drawnShare = 0;
         /// Those drawn again all over, after the first.
         int whole = 0;
+        /// The median time, in microseconds, that a frame takes to lay the scene out and list what it
+        /// draws: on a still screen, most of what it costs.
+        double listing = 0;
     };
     /// Runs frames at 60 a second as the game's window does: a frame that looks as the last is not
     /// drawn, and the rest of each period is slept.

@@ -76,7 +76,7 @@ std::unique_ptr<Node> Node::Detach() {
     const auto place = m_parent->m_children.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     m_parent->m_children.erase(place);
-    m_parent->CountArrangers(-m_arrangers);
+    m_parent->CountBelow(-m_arrangers, -m_drawers);
     m_parent = nullptr;
     return self;
 }
@@ -93,7 +93,7 @@ void Node::SetParent(Node& parent) {
 
     parent.m_children.push_back(Detach());
     m_parent = &parent;
-    parent.CountArrangers(m_arrangers);
+    parent.CountBelow(m_arrangers, m_drawers);
     SetSize(size);
     if (!oldParent.IsFlat() && !newParent.IsFlat()) {
         const Transform change = newParent.Inverse() * oldParent;
@@ -119,7 +119,7 @@ void Node::SetSiblingIndex(int index) {
     parent->m_children.insert(parent->m_children.begin() + std::clamp(index, 0, parent->ChildCount()),
                               std::move(self));
     m_parent = parent;
-    parent->CountArrangers(m_arrangers);
+    parent->CountBelow(m_arrangers, m_drawers);
 }
 
 void Node::SetActive(bool isActive) {
@@ -143,8 +143,8 @@ void Node::DestroyChildren() {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     component->m_node = this;
-    if (component->m_arranges)
-        CountArrangers(1);
+    if (component->m_arranges || component->m_draws)
+        CountBelow(component->m_arranges ? 1 : 0, component->m_draws ? 1 : 0);
     m_hasAdjusters = m_hasAdjusters || component->m_adjusts || component->m_mayClip;
     m_hasDrawers = m_hasDrawers || component->m_draws;
     return *m_components.emplace_back(std::move(component));
@@ -153,12 +153,14 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
 void Component::SetArranging(bool isArranging) {
     isArranging = isArranging && m_canArrange;
     if (std::exchange(m_arranges, isArranging) != isArranging && m_node)
-        m_node->CountArrangers(isArranging ? 1 : -1);
+        m_node->CountBelow(isArranging ? 1 : -1, 0);
 }
 
-void Node::CountArrangers(int change) {
-    for (Node* node = this; node; node = node->m_parent)
-        node->m_arrangers += change;
+void Node::CountBelow(int arrangers, int drawers) {
+    for (Node* node = this; node; node = node->m_parent) {
+        node->m_arrangers += arrangers;
+        node->m_drawers += drawers;
+    }
 }
 
 std::vector<Node*> Node::Subtree() {

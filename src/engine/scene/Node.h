@@ -148,8 +148,8 @@ private:
     void CollectSubtree(std::vector<Node*>& nodes);
     std::unique_ptr<Node> Detach();
     Vec2 AnchorPoint() const;
-    /// Adds `change` to the arranging components counted below this node and each above it.
-    void CountArrangers(int change);
+    /// Adds to the arranging and the drawing components counted below this node and each above it.
+    void CountBelow(int arrangers, int drawers);
 
     // From the placement to the components, the fields that each frame's walk reads lie together.
     bool m_isActive = true;
@@ -161,8 +161,10 @@ private:
     Node* m_parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
-    /// Of its components and those of all below it, the ones that arrange: the stage walks only the
-    /// branches that have any.
+    /// Of its components and those of all below it, the ones that draw and the ones that arrange: the
+    /// stage lists what is drawn only in the branches that have any of the first, and arranges only
+    /// those that have any of the second.
+    int m_drawers = 0;
     int m_arrangers = 0;
 
 public:

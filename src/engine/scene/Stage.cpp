@@ -114,9 +114,9 @@ DrawState Stage::RootState() const {
     return {toWindow, kWhite, toWindow * m_scene->Area()};
 }
 
-template <class Visitor>
+template <bool kToDraw, class Visitor>
 void Stage::Walk(Node& node, const DrawState& outer, const Visitor& visit) {
-    if (!node.m_isActive)
+    if (!node.m_isActive || (kToDraw && node.m_drawers == 0))
         return;
     DrawState state{outer.toWindow * node.PosedToParent(), outer.tint, outer.clip};
     state.tint.a *= node.alpha * node.pose.alpha;
@@ -132,7 +132,7 @@ void Stage::Walk(Node& node, const DrawState& outer, const Visitor& visit) {
     if (clipsChildren)
         state.clip = state.clip.Intersection(state.toWindow * node.Area());
     for (const auto& child : node.m_children)
-        Walk(*child, state, visit);
+        Walk<kToDraw>(*child, state, visit);
 }
 
 void ReadAhead::Fetch() {
@@ -155,7 +155,7 @@ void Stage::Draw(DrawList& list) const {
     m_readAhead.Note(list.commands.data(), list.commands.capacity() * sizeof(DrawCommand));
     const auto draw = [&](Node& node, const DrawState& state) {
         const auto* walked = reinterpret_cast<const std::byte*>(static_cast<const Placement*>(&node));
-        m_readAhead.Note(walked, reinterpret_cast<const std::byte*>(&node.m_components + 1) - walked);
+        m_readAhead.Note(walked, reinterpret_cast<const std::byte*>(&node.m_drawers + 1) - walked);
         m_readAhead.Note(node.m_children.data(), node.m_children.size() * sizeof(node.m_children[0]));
         // Most nodes hold only behaviours, or are there to group and place others.
         if (!node.m_hasDrawers || state.tint.a <= 0 || state.toWindow.IsFlat())
@@ -168,13 +168,13 @@ void Stage::Draw(DrawList& list) const {
             }
         }
     };
-    Walk(*m_scene, root, draw);
-    Walk(*m_overlay, root, draw);
+    Walk<true>(*m_scene, root, draw);
+    Walk<true>(*m_overlay, root, draw);
 }
 
 void Stage::ForEachShown(const std::function<void(Node&, const DrawState&)>& visit) const {
-    Walk(*m_scene, RootState(), visit);
-    Walk(*m_overlay, RootState(), visit);
+    Walk<false>(*m_scene, RootState(), visit);
+    Walk<false>(*m_overlay, RootState(), visit);
 }
 
 Ref<Node> Stage::HitTest(Vec2 pixel) const {

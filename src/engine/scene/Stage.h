@@ -72,7 +72,9 @@ private:
     void SweepDoomed();
     DrawState RootState() const;
     static void Arrange(Node& node);
-    template <class Visitor>
+    /// Visits `node` and the active nodes below it in drawing order; `kToDraw`, only the branches that
+    /// hold any component that draws.
+    template <bool kToDraw, class Visitor>
     static void Walk(Node& node, const DrawState& outer, const Visitor& visit);
     static Node* HitTest(Node& node, Vec2 pointInParent);
 

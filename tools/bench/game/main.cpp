@@ -441,6 +441,7 @@ Result<> MeasureScreen(const Options& options, const Screen& screen) {
                pacing.drawn, pacing.frames,
                harness.Machine().graphics.IsDrawnByProcessor() ? "the processor" : "OpenGL",
                pacing.drawnShare * 100, pacing.whole, pacing.late);
+    fmt::print("{:<26} laid out and listed in {:.0f} microseconds a frame, the median\n", "", pacing.listing);
     if (const auto& shots = Choice().shots) {
         std::filesystem::create_directories(*shots);
         const std::filesystem::path window = *shots / (FileNameOf(screen.name) + "-window.png");
