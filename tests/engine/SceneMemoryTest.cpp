@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -9,7 +10,8 @@ namespace hearthside {
 namespace {
 
 // Under the address sanitizer every place comes from the heap, so these run in the release build. Each
-// uses sizes that no node or component of the game has, so that no free place of theirs is waiting.
+// uses size classes that no node or component of the game falls in, so that no free place of theirs
+// is waiting.
 
 std::uintptr_t At(const void* place) {
     return reinterpret_cast<std::uintptr_t>(place);
@@ -35,20 +37,27 @@ TEST(ReleaseSceneMemory, PlacesMadeOneAfterAnotherLieInOrderEachAligned) {
     }
 }
 
-TEST(ReleaseSceneMemory, AFreedPlaceGoesToTheNextOfItsSizeTheLatestFirst) {
-    void* first = scene_memory::Allocate(992);
-    void* second = scene_memory::Allocate(992);
-    scene_memory::Free(first, 992);
-    scene_memory::Free(second, 992);
-    // Another size doesn't take them; the same one, rounded alike, does.
+TEST(ReleaseSceneMemory, AFreedPlaceGoesToTheNextOfItsSizeTheLatestFirstOrOnceSortedTheLowestFirst) {
+    std::vector<void*> places;
+    for (int i = 0; i < 4; ++i)
+        places.push_back(scene_memory::Allocate(992));
+    // Freed out of order, as a tree is: children before parents.
+    for (const int i : {1, 3, 0, 2})
+        scene_memory::Free(places[i], 992);
+    // Another size doesn't take them; one that is rounded alike does, though the heap would keep them
+    // apart.
     void* other = scene_memory::Allocate(960);
-    EXPECT_NE(other, first);
-    EXPECT_NE(other, second);
-    EXPECT_EQ(scene_memory::Allocate(990), second);
-    EXPECT_EQ(scene_memory::Allocate(992), first);
+    EXPECT_EQ(std::ranges::find(places, other), places.end());
+    EXPECT_EQ(scene_memory::Allocate(980), places[2]);
+    scene_memory::Free(places[2], 980);
+    scene_memory::SortFreePlaces();
+    std::vector<void*> lowestFirst = places;
+    std::ranges::sort(lowestFirst);
+    for (void* place : lowestFirst)
+        EXPECT_EQ(scene_memory::Allocate(992), place);
+    for (void* place : places)
+        scene_memory::Free(place, 992);
     scene_memory::Free(other, 960);
-    scene_memory::Free(first, 992);
-    scene_memory::Free(second, 990);
 }
 
 }  // namespace

@@ -103,6 +103,10 @@ TEST_F(Widgets, TheStageListsABranchOnceAnythingInItDrawsWhereverThatWasMadeOrMo
         return list.commands.size();
     };
     EXPECT_EQ(listed(), 1U);
+    // A walk over what is shown still goes everywhere.
+    bool isDeepShown = false;
+    App().GetStage().ForEachShown([&](Node& node, const DrawState&) { isDeepShown |= node.name == "deep"; });
+    EXPECT_TRUE(isDeepShown);
     // Each move takes what draws out of one branch and into another that held nothing to draw.
     root.Find("full")->SetSiblingIndex(0);
     EXPECT_EQ(listed(), 1U);

@@ -72,6 +72,7 @@ FrameBench::Pacing FrameBench::Pace(int frames, const std::function<bool()>& isO
     Clock::time_point next = start;
     double drawnPixels = 0;
     std::vector<double> listings;
+    listings.reserve(static_cast<std::size_t>(std::max(frames, 0)));
     for (int i = 0; i < frames && !(isOver && isOver()); ++i) {
         ++pacing.frames;
         SDL_PumpEvents();

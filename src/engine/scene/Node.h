@@ -151,7 +151,7 @@ private:
     /// Adds to the arranging and the drawing components counted below this node and each above it.
     void CountBelow(int arrangers, int drawers);
 
-    // From the placement to the components, the fields that each frame's walk reads lie together.
+    // From the placement to the count of drawers, the fields that each frame's walk reads lie together.
     bool m_isActive = true;
     /// Whether any of its own components adjusts or clips what is drawn of it and below it; and whether
     /// any draws.

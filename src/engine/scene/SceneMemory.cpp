@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <utility>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_HWADDRESS__)
 #define HEARTHSIDE_HEAP_ONLY 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(hwaddress_sanitizer)
 #define HEARTHSIDE_HEAP_ONLY 1
 #endif
 #endif
@@ -20,7 +21,8 @@ namespace {
 
 #ifndef HEARTHSIDE_HEAP_ONLY
 
-/// Larger objects than this come from the heap; a node and the largest component are well below it.
+/// Larger objects than this come from the heap: a node and most components are well below it, and the
+/// few that are not, such as the board's controller, are one to a scene.
 constexpr std::size_t kLargest = 1024;
 constexpr std::size_t kClasses = kLargest / kAlignment;
 constexpr std::size_t kBlockSize = 256 * 1024;
@@ -52,6 +54,20 @@ public:
         free = new (place) FreePlace{free};
     }
 
+    void SortFreePlaces() {
+        const std::lock_guard lock(m_mutex);
+        std::vector<FreePlace*> places;
+        for (FreePlace*& free : m_free) {
+            places.clear();
+            for (FreePlace* place = free; place; place = place->next)
+                places.push_back(place);
+            std::ranges::sort(places, std::greater{});
+            free = nullptr;
+            for (FreePlace* place : places)
+                free = new (place) FreePlace{free};
+        }
+    }
+
 private:
     static std::size_t Round(std::size_t size) {
         return (std::max<std::size_t>(size, 1) + kAlignment - 1) / kAlignment * kAlignment;
@@ -81,6 +97,12 @@ void* Allocate(std::size_t size) {
         return ThePool().Allocate(size);
 #endif
     return ::operator new(size);
+}
+
+void SortFreePlaces() {
+#ifndef HEARTHSIDE_HEAP_ONLY
+    ThePool().SortFreePlaces();
+#endif
 }
 
 void Free(void* place, std::size_t size) noexcept {

@@ -14,6 +14,10 @@ namespace hearthside::scene_memory {
 /// one comes from the heap, so that it still catches a use after freeing.
 void* Allocate(std::size_t size);
 void Free(void* place, std::size_t size) noexcept;
+/// From now on the free places of each size are handed out from the lowest address up. A tree is freed
+/// children before parents, so without this the next scene, made in the places of the last, would lie
+/// in no order; the stage calls it between the two.
+void SortFreePlaces();
 
 /// The most that `Allocate` hands out aligned: as much as the heap's own.
 inline constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;

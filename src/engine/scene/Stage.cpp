@@ -1,8 +1,10 @@
 #include "engine/scene/Stage.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Application.h"
+#include "engine/scene/SceneMemory.h"
 #include "engine/scene/Template.h"
 
 namespace hearthside {
@@ -79,7 +81,9 @@ void Stage::SwitchScene(const std::string& name) {
     if (!scene)
         return;
     m_scene->Retire();
-    m_scene = std::make_unique<Node>(name);
+    // The old scene is destroyed with the new root in its place, as whatever it calls may ask for the scene.
+    std::exchange(m_scene, std::make_unique<Node>(name)).reset();
+    scene_memory::SortFreePlaces();
     m_scene->sizeDelta = m_overlay->sizeDelta = CanvasSizeFor(m_windowSize);
     scene->InstantiateAsScene(*m_scene);
 }
@@ -135,12 +139,10 @@ void Stage::Walk(Node& node, const DrawState& outer, const Visitor& visit) {
         Walk<kToDraw>(*child, state, visit);
 }
 
-void ReadAhead::Fetch() {
+void Stage::ReadAhead::Fetch() {
     constexpr std::uintptr_t kLine = 64;
     for (const Span& span : m_spans) {
-        const auto start = reinterpret_cast<std::uintptr_t>(span.start) & ~(kLine - 1);
-        const auto end = reinterpret_cast<std::uintptr_t>(span.start) + span.bytes;
-        for (std::uintptr_t line = start; line < end; line += kLine)
+        for (std::uintptr_t line = span.start & ~(kLine - 1); line < span.start + span.bytes; line += kLine)
             __builtin_prefetch(reinterpret_cast<const void*>(line));
     }
     m_spans.clear();
@@ -152,7 +154,6 @@ void Stage::Draw(DrawList& list) const {
     list.windowSize = m_windowSize;
     list.pixelsPerUnit = root.toWindow.columns[0].x;
     list.commands.clear();
-    m_readAhead.Note(list.commands.data(), list.commands.capacity() * sizeof(DrawCommand));
     const auto draw = [&](Node& node, const DrawState& state) {
         const auto* walked = reinterpret_cast<const std::byte*>(static_cast<const Placement*>(&node));
         m_readAhead.Note(walked, reinterpret_cast<const std::byte*>(&node.m_drawers + 1) - walked);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/scene/Node.h"
@@ -7,26 +8,6 @@
 namespace hearthside {
 
 inline constexpr float kCanvasWidth = 1280;
-
-/// Memory that a walk over the tree reads. Each node is reached through its parent, so a walk over a
-/// cold tree waits for one miss after another; the places that the last walk read are known, and fetched
-/// all at once before the next, so that their misses overlap. A place that has gone meanwhile costs a
-/// wasted fetch: a prefetch never faults.
-class ReadAhead {
-public:
-    void Note(const void* place, std::size_t bytes) {
-        m_spans.push_back({static_cast<const std::byte*>(place), bytes});
-    }
-    /// Fetches what was noted and forgets it.
-    void Fetch();
-
-private:
-    struct Span {
-        const std::byte* start;
-        std::size_t bytes;
-    };
-    std::vector<Span> m_spans;
-};
 
 /// Owns the scene's tree and the overlay above it, which scene loads leave alone. It runs their
 /// lifecycle, and maps them onto the window for drawing and for touches.
@@ -66,6 +47,26 @@ public:
     int CountNodes() const;
 
 private:
+    /// Memory that a walk over the tree reads. Each node is reached through its parent, so a walk over
+    /// a cold tree waits for one miss after another; the places that the last walk read are known, and
+    /// fetched all at once before the next, so that their misses overlap. A place that has gone meanwhile
+    /// costs a wasted fetch: a prefetch never faults.
+    class ReadAhead {
+    public:
+        void Note(const void* place, std::size_t bytes) {
+            m_spans.push_back({reinterpret_cast<std::uintptr_t>(place), bytes});
+        }
+        /// Fetches what was noted and forgets it.
+        void Fetch();
+
+    private:
+        struct Span {
+            std::uintptr_t start;
+            std::size_t bytes;
+        };
+        std::vector<Span> m_spans;
+    };
+
     friend class Node;
 
     void SwitchScene(const std::string& name);
