@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneMemory.h"
 
 namespace hearthside {
@@ -17,24 +19,37 @@ std::uintptr_t At(const void* place) {
     return reinterpret_cast<std::uintptr_t>(place);
 }
 
+std::size_t Rounded(std::size_t size) {
+    return (size + scene_memory::kAlignment - 1) / scene_memory::kAlignment * scene_memory::kAlignment;
+}
+
+/// How many of the places, each aligned, lie right after the one before, `stride` bytes on. Eight span
+/// less than a block, so they can straddle at most one end of one.
+int InOrder(const std::vector<const void*>& places, std::size_t stride) {
+    int inOrder = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_EQ(At(places[i]) % scene_memory::kAlignment, 0U);
+        inOrder += i > 0 && At(places[i]) == At(places[i - 1]) + stride ? 1 : 0;
+    }
+    return inOrder;
+}
+
 TEST(ReleaseSceneMemory, PlacesMadeOneAfterAnotherLieInOrderEachAligned) {
     for (const std::size_t size : {1, 17, 1000}) {
         SCOPED_TRACE(size);
-        std::vector<void*> places;
+        std::vector<const void*> places;
         for (int i = 0; i < 8; ++i)
             places.push_back(scene_memory::Allocate(size));
-        const std::size_t rounded =
-            (size + scene_memory::kAlignment - 1) / scene_memory::kAlignment * scene_memory::kAlignment;
-        // Eight of them span less than a block, so they can straddle at most one end of one.
-        int inOrder = 0;
-        for (std::size_t i = 0; i < places.size(); ++i) {
-            EXPECT_EQ(At(places[i]) % scene_memory::kAlignment, 0U);
-            inOrder += i > 0 && At(places[i]) == At(places[i - 1]) + rounded ? 1 : 0;
-        }
-        EXPECT_GE(inOrder, 6);
-        for (void* place : places)
-            scene_memory::Free(place, size);
+        EXPECT_GE(InOrder(places, Rounded(size)), 6);
+        for (const void* place : places)
+            scene_memory::Free(const_cast<void*>(place), size);
     }
+    // Nodes are made there, and so are components; this program has freed none yet.
+    std::vector<std::unique_ptr<Node>> nodes;
+    std::vector<const void*> places;
+    for (int i = 0; i < 8; ++i)
+        places.push_back(nodes.emplace_back(std::make_unique<Node>("node")).get());
+    EXPECT_GE(InOrder(places, Rounded(sizeof(Node))), 6);
 }
 
 TEST(ReleaseSceneMemory, AFreedPlaceGoesToTheNextOfItsSizeTheLatestFirstOrOnceSortedTheLowestFirst) {

@@ -12,6 +12,13 @@ MATCHER_P2(IsAt, x, y, "") {
 
 class Time : public GameTest {
 protected:
+    /// Where the clips of `root` have posed its node "arm" after that long, once arranged.
+    Vec2 ArmOffsetAfter(const Ref<Node>& root, double seconds) {
+        Wait(seconds);
+        App().GetStage().Arrange();
+        return root->Find("arm")->pose.offset;
+    }
+
     Node& node = EnsureCanvas().AddChild("node");
 };
 
@@ -100,15 +107,10 @@ TEST_F(Time, AQueuedClipFollowsTheEndOfALoopAndTheLastPoseHolds) {
         <clip name="idle" loop="true"><track node="arm" y="0:0 1:10" ease="linear"/></clip>
         <clip name="reach"><track node="arm" x="0:0 1:100" ease="linear"/></clip></node>)");
     const Ref<Node> root = Instantiate("T", node);
-    const auto offsetAfter = [&](double seconds) {
-        Wait(seconds);
-        App().GetStage().Arrange();
-        return root->Find("arm")->pose.offset;
-    };
-    EXPECT_THAT(offsetAfter(1.5), IsAt(0, 5));
+    EXPECT_THAT(ArmOffsetAfter(root, 1.5), IsAt(0, 5));
     root->Get<ClipPlayer>()->QueueClip("reach");
-    EXPECT_THAT(offsetAfter(0.75), IsAt(25, 0));
-    EXPECT_THAT(offsetAfter(5), IsAt(100, 0));
+    EXPECT_THAT(ArmOffsetAfter(root, 0.75), IsAt(25, 0));
+    EXPECT_THAT(ArmOffsetAfter(root, 5), IsAt(100, 0));
 }
 
 TEST_F(Time, AClipPlayerThatStoodAsideWithNothingToPlayPlaysAndStopsAgain) {
@@ -117,23 +119,18 @@ TEST_F(Time, AClipPlayerThatStoodAsideWithNothingToPlayPlaysAndStopsAgain) {
         <clip name="reach"><track node="arm" x="0:0 1:100" ease="linear"/></clip></node>)");
     const Ref<Node> root = Instantiate("T", node);
     ClipPlayer& player = *root->Get<ClipPlayer>();
-    const auto offsetAfter = [&](double seconds) {
-        Wait(seconds);
-        App().GetStage().Arrange();
-        return root->Find("arm")->pose.offset;
-    };
     // Arranged with nothing to play, it stands aside; each call below brings it back.
-    EXPECT_THAT(offsetAfter(0.5), IsAt(0, 0));
+    EXPECT_THAT(ArmOffsetAfter(root, 0.5), IsAt(0, 0));
     for (int round = 0; round < 2; ++round) {
         player.PlayClip("reach");
-        EXPECT_THAT(offsetAfter(0.5), IsAt(50, 0));
-        EXPECT_THAT(offsetAfter(1), IsAt(100, 0));
+        EXPECT_THAT(ArmOffsetAfter(root, 0.5), IsAt(50, 0));
+        EXPECT_THAT(ArmOffsetAfter(root, 1), IsAt(100, 0));
         player.Stop();
-        EXPECT_THAT(offsetAfter(0.1), IsAt(0, 0));
-        EXPECT_THAT(offsetAfter(0.1), IsAt(0, 0));
+        EXPECT_THAT(ArmOffsetAfter(root, 0.1), IsAt(0, 0));
+        EXPECT_THAT(ArmOffsetAfter(root, 0.1), IsAt(0, 0));
     }
     player.QueueClip("reach");
-    EXPECT_THAT(offsetAfter(0.25), IsAt(25, 0));
+    EXPECT_THAT(ArmOffsetAfter(root, 0.25), IsAt(25, 0));
 }
 
 TEST(Ease, TheSoftInBackDipsLessThanTheInBack) {

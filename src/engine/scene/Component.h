@@ -21,7 +21,7 @@ struct DrawState {
 };
 
 /// One behaviour or look of a node, which owns it. scene/Schema.h tells how a template fills one in.
-class Component : public Object {
+class Component : public Object, public scene_memory::InSceneMemory {
 public:
     /// Lists the fields and handlers that templates can bind; a component that has any hides this.
     static void Describe(Schema&) {}
@@ -41,9 +41,6 @@ public:
         made.m_draws = !std::is_same_v<decltype(&T::Draw), void (Component::*)(const DrawState&, DrawList&)>;
         return component;
     }
-
-    static void* operator new(std::size_t size) { return scene_memory::Allocate(size); }
-    static void operator delete(void* place, std::size_t size) noexcept { scene_memory::Free(place, size); }
 
     Node& GetNode() const { return *m_node; }
 

@@ -37,12 +37,9 @@ struct Pose {
 
 /// A scene object: a rectangle in the tree, which owns its children and its components. World
 /// positions are canvas units from the middle of the screen.
-class Node final : public Object, public Placement {
+class Node final : public Object, public Placement, public scene_memory::InSceneMemory {
 public:
     explicit Node(std::string nodeName) : name(std::move(nodeName)) {}
-
-    static void* operator new(std::size_t size) { return scene_memory::Allocate(size); }
-    static void operator delete(void* place, std::size_t size) noexcept { scene_memory::Free(place, size); }
 
     Pose pose;
 

@@ -22,4 +22,10 @@ void SortFreePlaces();
 /// The most that `Allocate` hands out aligned: as much as the heap's own.
 inline constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 
+/// A base that has the objects of the classes derived from it made here.
+struct InSceneMemory {
+    static void* operator new(std::size_t size) { return Allocate(size); }
+    static void operator delete(void* place, std::size_t size) noexcept { Free(place, size); }
+};
+
 }  // namespace hearthside::scene_memory
