@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/Refusal.h"
+#include "engine/time/FramePacer.h"
 
 namespace hearthside {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr Clock::duration kFramePeriod = Clock::duration(1s) / 60;
 /// After a stall the game goes on from where it was, rather than jumping ahead.
 constexpr Clock::duration kLongestFrame = 250ms;
 /// A signal that reaches another thread wakes nobody, so even a sleeping game looks up this often.
@@ -65,7 +65,7 @@ void Desktop::Loop(Game& game, Window& window) {
     DrawList shown;
     bool isFirstFrame = true;
     Clock::time_point lastFrame = Clock::now();
-    Clock::time_point nextFrame = lastFrame;
+    FramePacer pacer(lastFrame);
     while (!App().WantsToQuit()) {
         window.DeliverEvents();
         SleepWhileMinimised(window);
@@ -74,8 +74,9 @@ void Desktop::Loop(Game& game, Window& window) {
         const Clock::duration elapsed = std::min(now - std::exchange(lastFrame, now), kLongestFrame);
         game.RunFrame(std::chrono::duration<double>(elapsed).count());
         App().Draw(frame);
-        if (const bool isDamaged = window.TakeDamage();
-            isDamaged || frame != shown || m_graphics.CanSharpen()) {
+        const bool isDamaged = window.TakeDamage();
+        const bool hasShown = isDamaged || frame != shown || m_graphics.CanSharpen();
+        if (hasShown) {
             m_graphics.Present(frame, isDamaged);
             std::swap(frame, shown);
             if (std::exchange(isFirstFrame, false))
@@ -83,8 +84,15 @@ void Desktop::Loop(Game& game, Window& window) {
                     std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_start).count());
         }
 
-        nextFrame = std::max(nextFrame + kFramePeriod, Clock::now());
-        std::this_thread::sleep_until(nextFrame);
+        const Clock::time_point nextFrame = pacer.Next(hasShown, Clock::now());
+        if (!pacer.IsEasing()) {
+            std::this_thread::sleep_until(nextFrame);
+            continue;
+        }
+        // Frames come seldom on a still screen, so the player's touch is met as it comes.
+        const auto patience = std::chrono::ceil<std::chrono::milliseconds>(nextFrame - Clock::now());
+        if (window.DeliverEvents(std::max(patience, 0ms)))
+            pacer.Wake(Clock::now());
     }
 }
 

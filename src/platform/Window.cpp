@@ -19,13 +19,14 @@ Window::Window(SDL_Window& window, Application& application) : m_window(window),
     application.GetStage().SetWindowSize(SizeInPixels());
 }
 
-void Window::DeliverEvents(std::chrono::milliseconds patience) {
+bool Window::DeliverEvents(std::chrono::milliseconds patience) {
     SDL_Event event;
     if (!SDL_WaitEventTimeout(&event, static_cast<int>(patience.count())))
-        return;
+        return false;
     do {
         Deliver(event);
     } while (SDL_PollEvent(&event));
+    return true;
 }
 
 bool Window::IsMinimised() const {

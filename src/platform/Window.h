@@ -14,8 +14,8 @@ public:
     /// Dresses the window and shows it.
     Window(SDL_Window& window, Application& application);
 
-    /// Waits at most `patience` for the first event.
-    void DeliverEvents(std::chrono::milliseconds patience = {});
+    /// Waits at most `patience` for the first event. Returns whether any came.
+    bool DeliverEvents(std::chrono::milliseconds patience = {});
     bool IsMinimised() const;
     /// Whether its pixels were lost since this was last asked.
     bool TakeDamage() { return std::exchange(m_isDamaged, false); }

@@ -1,5 +1,6 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Tweens.h"
+#include "engine/time/FramePacer.h"
 #include "support/GameTest.h"
 
 namespace hearthside {
@@ -145,6 +146,48 @@ TEST(Ease, TheSoftInBackDipsLessThanTheInBack) {
     EXPECT_NEAR(back, -0.100F, 0.002F);
     EXPECT_EQ(Eased(Ease::InBackSoft, 1), 1);
     EXPECT_EQ(EaseNamed("inBackSoft"), Ease::InBackSoft);
+}
+
+TEST(FramePacer, FramesComeHalfAsOftenOnceTheScreenIsStillUntilItChangesOrThePlayerActs) {
+    using Clock = FramePacer::Clock;
+    const Clock::time_point start{};
+    FramePacer pacer(start);
+    Clock::time_point now = start;
+    // Each frame takes no time, and the next starts when it is due.
+    const auto gaps = [&](int count, bool hasShown) {
+        std::vector<int> periods;
+        for (int i = 0; i < count; ++i) {
+            const Clock::time_point next = pacer.Next(hasShown, now);
+            periods.push_back(static_cast<int>((next - now) / FramePacer::kPeriod));
+            now = next;
+        }
+        return periods;
+    };
+    EXPECT_EQ(gaps(3, true), std::vector<int>(3, 1));
+    // The frame that makes it still enough is the first to be followed by a long wait.
+    std::vector<int> still(FramePacer::kStillFramesBeforeEasing + 2, 1);
+    still.end()[-3] = still.end()[-2] = still.end()[-1] = FramePacer::kEasedPeriods;
+    EXPECT_EQ(gaps(FramePacer::kStillFramesBeforeEasing + 2, false), still);
+    EXPECT_TRUE(pacer.IsEasing());
+    EXPECT_EQ(gaps(2, true), std::vector<int>(2, 1));
+    EXPECT_FALSE(pacer.IsEasing());
+
+    std::ignore = gaps(FramePacer::kStillFramesBeforeEasing, false);
+    ASSERT_TRUE(pacer.IsEasing());
+    now += FramePacer::kPeriod / 2;
+    pacer.Wake(now);
+    EXPECT_FALSE(pacer.IsEasing());
+    EXPECT_EQ(pacer.Next(false, now), now + FramePacer::kPeriod);
+    EXPECT_EQ(pacer.LateFrames(), 0);
+}
+
+TEST(FramePacer, ALateFrameIsFollowedAtOnceAndTheLostTimeIsNotMadeUp) {
+    using Clock = FramePacer::Clock;
+    FramePacer pacer(Clock::time_point{});
+    const Clock::time_point late = Clock::time_point{} + 5 * FramePacer::kPeriod / 2;
+    EXPECT_EQ(pacer.Next(true, late), late);
+    EXPECT_EQ(pacer.Next(true, late), late + FramePacer::kPeriod);
+    EXPECT_EQ(pacer.LateFrames(), 1);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/time/FramePacer.h"
+
 namespace hearthside {
 namespace {
 
@@ -59,47 +61,45 @@ void FrameBench::RunFrames(int count) {
             m_harness.Machine().graphics.ReadWindow(corner, &pixel, sizeof pixel);
         }));
     }
+    if (count > 0)
+        m_shown = m_frame;
 }
 
-FrameBench::Pacing FrameBench::Pace(int frames, const std::function<bool()>& isOver) {
-    using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+FrameBench::Pacing FrameBench::Pace(int periods, const std::function<bool()>& isOver) {
+    using Clock = FramePacer::Clock;
     Pacing pacing;
-    // The window may hold a frame that the unpaced runs drew; the first is drawn whatever it shows.
-    m_shown = {};
     const double cpuStart = ProcessCpuSeconds();
     const Clock::time_point start = Clock::now();
-    Clock::time_point next = start;
+    FramePacer pacer(start);
     double drawnPixels = 0;
     std::vector<double> listings;
-    listings.reserve(static_cast<std::size_t>(std::max(frames, 0)));
-    for (int i = 0; i < frames && !(isOver && isOver()); ++i) {
-        ++pacing.frames;
+    listings.reserve(static_cast<std::size_t>(std::max(periods, 0)));
+    for (int passed = 0; passed < periods && !(isOver && isOver());) {
+        const bool isFirst = pacing.frames++ == 0;
+        const int length = pacer.IsEasing() ? FramePacer::kEasedPeriods : 1;
+        passed += length;
         SDL_PumpEvents();
-        m_harness.RunFrames(1);
+        m_harness.RunLongFrame(length);
         const Clock::time_point listingStart = Clock::now();
         App().Draw(m_frame);
         listings.push_back(std::chrono::duration<double, std::micro>(Clock::now() - listingStart).count());
-        if (m_frame != m_shown || m_harness.Machine().graphics.CanSharpen()) {
-            m_harness.Machine().graphics.Present(m_frame, i == 0);
+        const bool hasShown = m_frame != m_shown || m_harness.Machine().graphics.CanSharpen();
+        if (hasShown) {
+            m_harness.Machine().graphics.Present(m_frame);
             const double drawn = m_harness.Machine().graphics.DrawnPixels();
             drawnPixels += drawn;
             pacing.whole +=
-                i > 0 && drawn >= static_cast<double>(m_frame.windowSize.x) * m_frame.windowSize.y ? 1 : 0;
+                !isFirst && drawn >= static_cast<double>(m_frame.windowSize.x) * m_frame.windowSize.y ? 1 : 0;
             std::swap(m_frame, m_shown);
             ++pacing.drawn;
         }
-        next += period;
-        if (Clock::now() > next) {
-            ++pacing.late;
-            next = Clock::now();
-        }
-        std::this_thread::sleep_until(next);
+        std::this_thread::sleep_until(pacer.Next(hasShown, Clock::now()));
     }
+    pacing.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    pacing.late = pacer.LateFrames();
     const glm::vec2 window = m_frame.windowSize;
     pacing.drawnShare = pacing.drawn > 0 ? drawnPixels / pacing.drawn / (double{window.x} * window.y) : 0;
-    pacing.cpuShare =
-        (ProcessCpuSeconds() - cpuStart) / std::chrono::duration<double>(Clock::now() - start).count();
+    pacing.cpuShare = (ProcessCpuSeconds() - cpuStart) / pacing.seconds;
     if (!listings.empty()) {
         const auto middle = listings.begin() + static_cast<std::ptrdiff_t>(listings.size() / 2);
         std::ranges::nth_element(listings, middle);

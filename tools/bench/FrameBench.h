@@ -23,6 +23,8 @@ public:
     struct Pacing {
         /// Of one core, by all the threads of the process over the wall time.
         double cpuShare = 0;
+        /// Of the wall clock.
+        double seconds = 0;
         int frames = 0;
         /// Those that differed from the one before, and were drawn.
         int drawn = 0;
@@ -36,9 +38,9 @@ public:
         /// draws: on a still screen, most of what it costs.
         double listing = 0;
     };
-    /// Runs frames at 60 a second as the game's window does: a frame that looks as the last is not
-    /// drawn, and the rest of each period is slept.
-    Pacing Pace(int frames, const std::function<bool()>& isOver = {});
+    /// Runs frames at the pace of the game's window, for as long as `periods` sixtieths of a second: a
+    /// frame that looks as the last is not drawn, and the rest of its time is slept.
+    Pacing Pace(int periods, const std::function<bool()>& isOver = {});
     /// Writes what the window shows now, read back from the driver, to a PNG file.
     Result<> SaveWindow(const std::filesystem::path& file);
     /// The frames since the figures were last printed.
@@ -50,7 +52,7 @@ private:
     Harness& m_harness;
     SDL_Window* m_window = nullptr;
     DrawList m_frame;
-    /// What the window shows, when it is paced.
+    /// What the window shows.
     DrawList m_shown;
     /// In milliseconds: updating and listing a frame, and drawing it.
     std::vector<double> m_work;

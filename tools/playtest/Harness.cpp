@@ -74,11 +74,14 @@ void Harness::Quit() {
 }
 
 void Harness::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) {
-        m_host.device.now.ticks += TicksIn(m_frames + 1) - TicksIn(m_frames);
-        ++m_frames;
-        m_game->RunFrame(1.0 / kFramesPerSecond);
-    }
+    for (int i = 0; i < count; ++i)
+        RunLongFrame(1);
+}
+
+void Harness::RunLongFrame(int count) {
+    m_host.device.now.ticks += TicksIn(m_frames + count) - TicksIn(m_frames);
+    m_frames += count;
+    m_game->RunFrame(static_cast<double>(count) / kFramesPerSecond);
 }
 
 void Harness::Wait(double seconds) {

@@ -45,6 +45,8 @@ public:
     void Quit();
 
     void RunFrames(int count);
+    /// One frame that lasts as long as `count` do, as when a window paces its frames down.
+    void RunLongFrame(int count);
     void Wait(double seconds);
     /// Runs frames until the condition holds.
     void WaitUntil(const std::function<bool()>& condition, double timeoutSeconds = 30);

@@ -281,14 +281,16 @@ struct Screen {
     bool isAnimated;
     /// How long it is measured for, unless `isOver` ends it sooner.
     double seconds;
-    std::function<void(Harness&)> open;
+    /// Runs frames until the screen shows. Those that the game would have drawn are drawn in the window
+    /// where the screen would otherwise pay for work that the game does before it.
+    std::function<void(Harness&, FrameBench&)> open;
     std::function<bool()> isOver = [] { return false; };
 };
 
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens{
         {"start menu", true, 6,
-         [](Harness& harness) {
+         [](Harness& harness, FrameBench&) {
              harness.EnsureCanvas();
              PastTheStory(30, 500);
              harness.LoadScene("Start");
@@ -296,19 +298,19 @@ const std::vector<Screen>& Screens() {
              harness.Wait(1);
          }},
         {"story dialog", true, 6,
-         [](Harness& harness) {
+         [](Harness& harness, FrameBench&) {
              harness.WaitFor("Dialog(Clone)/skipObj", 60);
              harness.Wait(2);
          }},
         {"room tutorial's hand", true, 6,
-         [](Harness& harness) {
+         [](Harness& harness, FrameBench&) {
              harness.WaitFor("Dialog(Clone)/skipObj", 60);
              harness.Tap("Dialog(Clone)/skipObj");
              harness.WaitFor("guide(Clone)/panel");
              harness.Wait(2);
          }},
         {"room with glowing spots", true, 6,
-         [](Harness& harness) {
+         [](Harness& harness, FrameBench&) {
              harness.EnsureCanvas();
              PastTheStory(3, 50000);
              harness.LoadScene("Main");
@@ -316,7 +318,7 @@ const std::vector<Screen>& Screens() {
              harness.Wait(3);
          }},
         {"still room", false, 6,
-         [](Harness& harness) {
+         [](Harness& harness, FrameBench&) {
              harness.EnsureCanvas();
              PastTheStory(3, 0);
              harness.LoadScene("Main");
@@ -324,7 +326,7 @@ const std::vector<Screen>& Screens() {
              harness.Wait(3);
          }},
         {"goal intro", true, 2.5,
-         [](Harness& harness) {
+         [](Harness& harness, FrameBench&) {
              harness.EnsureCanvas();
              PastTheStory(30, 500);
              harness.LoadScene("game");
@@ -332,15 +334,19 @@ const std::vector<Screen>& Screens() {
          },
          [] { return boardsight::IsAtRest(); }},
         {"still level", false, 6,
-         [](Harness& harness) {
+         [](Harness& harness, FrameBench& bench) {
              harness.EnsureCanvas();
              PastTheStory(30, 500);
              harness.LoadScene("game");
-             harness.WaitUntil([] { return boardsight::IsAtRest(); }, 60);
-             harness.Wait(1);
+             // The goal's intro and the falling pieces are drawn, as the first hint would otherwise
+             // pay for the window's backdrop.
+             bench.Pace(60 * Harness::kFramesPerSecond, [] { return boardsight::IsAtRest(); });
+             if (!boardsight::IsAtRest())
+                 throw HarnessError("the level did not come to rest");
+             bench.Pace(Harness::kFramesPerSecond);
          }},
         {"win bonus", true, 6,
-         [](Harness& harness) {
+         [](Harness& harness, FrameBench&) {
              WinEasyLevel(harness);
              harness.WaitUntil([] { return boardsight::Control()->gameFinish->skipNode.Get() != nullptr; },
                                30);
@@ -352,7 +358,7 @@ const std::vector<Screen>& Screens() {
              return !control || control->GetNode().Parent().Find("WinLayer(Clone)") != nullptr;
          }},
         {"\"Good job\" screen", true, 6,
-         [](Harness& harness) {
+         [](Harness& harness, FrameBench&) {
              WinEasyLevel(harness);
              harness.WaitUntil([&] { return harness.IsOpen("Prefabs/WinLayer"); }, 60);
              harness.Wait(2);
@@ -420,23 +426,22 @@ constexpr int kRounding = 2;
 /// The frames that a screen's figure is taken from, in a function of their own, so that a profiler can be
 /// told to count them alone: `valgrind --tool=callgrind --collect-atstart=no
 /// --toggle-collect='*MeasuredPace*'` gives the instructions that they take, the same in every run.
-[[gnu::noinline]] FrameBench::Pacing MeasuredPace(FrameBench& bench, int frames,
+[[gnu::noinline]] FrameBench::Pacing MeasuredPace(FrameBench& bench, int periods,
                                                   const std::function<bool()>& isOver) {
-    return bench.Pace(frames, isOver);
+    return bench.Pace(periods, isOver);
 }
 
 Result<> MeasureScreen(const Options& options, const Screen& screen) {
     Harness harness(options);
     FrameBench bench(harness);
-    screen.open(harness);
+    screen.open(harness, bench);
     // The first frame in the window is drawn whole; it is not what the screen costs.
     bench.Pace(30);
-    const int frames = static_cast<int>(screen.seconds * Harness::kFramesPerSecond);
-    const FrameBench::Pacing pacing = MeasuredPace(bench, frames, screen.isOver);
+    const int periods = static_cast<int>(screen.seconds * Harness::kFramesPerSecond);
+    const FrameBench::Pacing pacing = MeasuredPace(bench, periods, screen.isOver);
     const double most = screen.isAnimated ? kMostAnimatedShare : kMostStillShare;
     fmt::print("{:<26} {:5.1f}% of a core over {:.1f} s (at most {:.0f}%): {}\n", screen.name,
-               pacing.cpuShare * 100, pacing.frames / double{Harness::kFramesPerSecond}, most * 100,
-               Verdict(pacing.cpuShare <= most));
+               pacing.cpuShare * 100, pacing.seconds, most * 100, Verdict(pacing.cpuShare <= most));
     fmt::print("{:<26} {} of {} frames drawn by {}, {:.0f}% of the window in each, {} whole, {} late\n", "",
                pacing.drawn, pacing.frames,
                harness.Machine().graphics.IsDrawnByProcessor() ? "the processor" : "OpenGL",

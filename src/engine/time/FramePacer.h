@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+
+namespace hearthside {
+
+/// When a window's next frame is due. Frames come 60 a second; once the window has shown the same
+/// picture for half a second they come half as often, until it shows something new or the player
+/// acts. A still screen costs half as much, and an animation that starts on one shows its first step
+/// one frame later at most.
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration kPeriod = Clock::duration(std::chrono::seconds(1)) / 60;
+    static constexpr int kStillFramesBeforeEasing = 30;
+    /// How many periods a frame lasts while they come less often.
+    static constexpr int kEasedPeriods = 2;
+
+    explicit FramePacer(Clock::time_point start) : m_next(start) {}
+
+    /// After a frame that showed something new or not: when the next is due. A frame that ends after
+    /// its time is counted late, and the next is due at once rather than the lost time made up.
+    Clock::time_point Next(bool hasShown, Clock::time_point now);
+    /// The player acted: the next frame is due now, and they come at the full rate again.
+    void Wake(Clock::time_point now);
+
+    /// Whether frames come less often now, the window having been still.
+    bool IsEasing() const { return m_stillFrames >= kStillFramesBeforeEasing; }
+    int LateFrames() const { return m_lateFrames; }
+
+private:
+    Clock::time_point m_next;
+    int m_stillFrames = 0;
+    int m_lateFrames = 0;
+};
+
+}  // namespace hearthside
