@@ -271,8 +271,10 @@ struct Walk {
 template <bool kUpright>
 class Sampler {
 public:
-    [[gnu::always_inline]] explicit Sampler(const PixelRows& texture)
-        : m_weights(Weights()),
+    /// A walk fetches ahead the texels that lie `ahead` bytes beyond each that it reads.
+    [[gnu::always_inline]] explicit Sampler(const PixelRows& texture, std::uintptr_t ahead = 0)
+        : m_ahead(ahead),
+          m_weights(Weights()),
           m_pixels(texture.pixels),
           m_pitch(texture.pitch),
           m_lastColumn(texture.size.x - 1),
@@ -314,6 +316,9 @@ public:
 
     /// What the walk's pixel is filtered from; then a step on to the next.
     [[gnu::always_inline]] Sample FetchAndStep(Walk& walk) const {
+        // A number, not a pointer: the place ahead may lie beyond the texture, where nothing is read.
+        __builtin_prefetch(reinterpret_cast<const void*>(
+            reinterpret_cast<std::uintptr_t>(walk.below + walk.texel) + m_ahead));
         const Sample sample{_mm_loadl_epi64(reinterpret_cast<const __m128i*>(walk.above + walk.texel)),
                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(walk.below + walk.texel)),
                             m_weights[walk.across >> 24].Load(),
@@ -340,6 +345,7 @@ private:
         m_row = m_pixels + static_cast<std::ptrdiff_t>(pair.first) * m_pitch;
     }
 
+    std::uintptr_t m_ahead;
     const WeightTable& m_weights;
     const std::uint32_t* m_pixels;
     std::ptrdiff_t m_pitch;
@@ -562,7 +568,14 @@ template <bool kTinted, bool kBlended, bool kShuffles>
 
 template <bool kTinted, bool kBlended, bool kUpright, bool kShuffles>
 [[gnu::always_inline]] inline void DrawRows(Rows& rows) {
-    Sampler<kUpright> sampler(rows.texture);
+    // Each row of pixels comes to texels that the rows before it did not read: a turned triangle's cross
+    // the texture's rows, and an upright one's start rows of their own. The processor foresees neither
+    // until it has waited for several, so they are fetched two rows of pixels ahead. The distance wraps
+    // round, as an unsigned number, where it goes back or up.
+    constexpr double kRowsAhead = 2;
+    const auto texelsDown = [&](const Plane& plane) { return std::lround(kRowsAhead * plane.perY / 256); };
+    const long ahead = texelsDown(rows.s) + texelsDown(rows.t) * rows.texture.pitch;
+    Sampler<kUpright> sampler(rows.texture, static_cast<std::uintptr_t>(ahead) * sizeof(std::uint32_t));
     for (int y = rows.top; y < rows.bottom; ++y) {
         // Where the row's centres are inside all three edges.
         std::int64_t first = 0;
