@@ -67,18 +67,21 @@ void Desktop::Loop(Game& game, Window& window) {
     Clock::time_point lastFrame = Clock::now();
     FramePacer pacer(lastFrame);
     while (!App().WantsToQuit()) {
-        window.DeliverEvents();
+        if (window.DeliverEvents())
+            pacer.Wake(Clock::now());
         SleepWhileMinimised(window);
 
         const Clock::time_point now = Clock::now();
         const Clock::duration elapsed = std::min(now - std::exchange(lastFrame, now), kLongestFrame);
         game.RunFrame(std::chrono::duration<double>(elapsed).count());
         App().Draw(frame);
-        const bool isDamaged = window.TakeDamage();
-        const bool hasShown = isDamaged || frame != shown || m_graphics.CanSharpen();
-        if (hasShown) {
+        bool hasShown = false;
+        if (const bool isDamaged = window.TakeDamage();
+            isDamaged || frame != shown || m_graphics.CanSharpen()) {
             m_graphics.Present(frame, isDamaged);
             std::swap(frame, shown);
+            // A change where nothing shows, such as behind a panel, leaves the window as it was.
+            hasShown = m_graphics.DrawnPixels() > 0;
             if (std::exchange(isFirstFrame, false))
                 Log("The first frame is shown, {} ms after the start",
                     std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_start).count());
@@ -90,8 +93,7 @@ void Desktop::Loop(Game& game, Window& window) {
             continue;
         }
         // Frames come seldom on a still screen, so the player's touch is met as it comes.
-        const auto patience = std::chrono::ceil<std::chrono::milliseconds>(nextFrame - Clock::now());
-        if (window.DeliverEvents(std::max(patience, 0ms)))
+        if (window.DeliverEvents(pacer.Patience(Clock::now())))
             pacer.Wake(Clock::now());
     }
 }

@@ -181,6 +181,19 @@ TEST(FramePacer, FramesComeHalfAsOftenOnceTheScreenIsStillUntilItChangesOrThePla
     EXPECT_EQ(pacer.LateFrames(), 0);
 }
 
+TEST(FramePacer, TheWaitForEventsIsRoundedUpToMillisecondsAndIsNoneOnceTheFrameIsDue) {
+    using namespace std::chrono_literals;
+    using Clock = FramePacer::Clock;
+    const Clock::time_point due = Clock::time_point{} + FramePacer::kPeriod;
+    FramePacer pacer(Clock::time_point{});
+    ASSERT_EQ(pacer.Next(true, Clock::time_point{}), due);
+    const std::vector<std::pair<Clock::duration, std::chrono::milliseconds>> cases{
+        {16ms, 1ms}, {FramePacer::kPeriod - 200us, 1ms}, {1ms, 16ms},
+        {0ms, 17ms}, {FramePacer::kPeriod, 0ms},         {30ms, 0ms}};
+    for (const auto& [elapsed, patience] : cases)
+        EXPECT_EQ(pacer.Patience(Clock::time_point{} + elapsed), patience) << elapsed.count();
+}
+
 TEST(FramePacer, ALateFrameIsFollowedAtOnceAndTheLostTimeIsNotMadeUp) {
     using Clock = FramePacer::Clock;
     FramePacer pacer(Clock::time_point{});

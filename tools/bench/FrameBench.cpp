@@ -6,8 +6,6 @@
 
 #include <SDL_image.h>
 
-#include "engine/time/FramePacer.h"
-
 namespace hearthside {
 namespace {
 
@@ -61,8 +59,10 @@ void FrameBench::RunFrames(int count) {
             m_harness.Machine().graphics.ReadWindow(corner, &pixel, sizeof pixel);
         }));
     }
-    if (count > 0)
+    if (count > 0) {
         m_shown = m_frame;
+        m_pacer.reset();
+    }
 }
 
 FrameBench::Pacing FrameBench::Pace(int periods, const std::function<bool()>& isOver) {
@@ -70,12 +70,14 @@ FrameBench::Pacing FrameBench::Pace(int periods, const std::function<bool()>& is
     Pacing pacing;
     const double cpuStart = ProcessCpuSeconds();
     const Clock::time_point start = Clock::now();
-    FramePacer pacer(start);
+    // A stretch goes on at the pace at which the last ended, so that a still screen stays eased.
+    FramePacer& pacer = m_pacer ? *m_pacer : m_pacer.emplace(start);
+    const int lateBefore = pacer.LateFrames();
     double drawnPixels = 0;
     std::vector<double> listings;
     listings.reserve(static_cast<std::size_t>(std::max(periods, 0)));
     for (int passed = 0; passed < periods && !(isOver && isOver());) {
-        const bool isFirst = pacing.frames++ == 0;
+        ++pacing.frames;
         const int length = pacer.IsEasing() ? FramePacer::kEasedPeriods : 1;
         passed += length;
         SDL_PumpEvents();
@@ -83,20 +85,31 @@ FrameBench::Pacing FrameBench::Pace(int periods, const std::function<bool()>& is
         const Clock::time_point listingStart = Clock::now();
         App().Draw(m_frame);
         listings.push_back(std::chrono::duration<double, std::micro>(Clock::now() - listingStart).count());
-        const bool hasShown = m_frame != m_shown || m_harness.Machine().graphics.CanSharpen();
-        if (hasShown) {
+        bool hasShown = false;
+        if (m_frame != m_shown || m_harness.Machine().graphics.CanSharpen()) {
             m_harness.Machine().graphics.Present(m_frame);
             const double drawn = m_harness.Machine().graphics.DrawnPixels();
             drawnPixels += drawn;
-            pacing.whole +=
-                !isFirst && drawn >= static_cast<double>(m_frame.windowSize.x) * m_frame.windowSize.y ? 1 : 0;
+            pacing.whole += drawn >= static_cast<double>(m_frame.windowSize.x) * m_frame.windowSize.y ? 1 : 0;
             std::swap(m_frame, m_shown);
             ++pacing.drawn;
+            hasShown = drawn > 0;
         }
-        std::this_thread::sleep_until(pacer.Next(hasShown, Clock::now()));
+        const Clock::time_point next = pacer.Next(hasShown, Clock::now());
+        if (!pacer.IsEasing()) {
+            std::this_thread::sleep_until(next);
+            continue;
+        }
+        // As the game's window waits for its events, which wake it at once.
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(pacer.Patience(Clock::now()).count()))) {
+            while (SDL_PollEvent(&event)) {
+            }
+            pacer.Wake(Clock::now());
+        }
     }
     pacing.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    pacing.late = pacer.LateFrames();
+    pacing.late = pacer.LateFrames() - lateBefore;
     const glm::vec2 window = m_frame.windowSize;
     pacing.drawnShare = pacing.drawn > 0 ? drawnPixels / pacing.drawn / (double{window.x} * window.y) : 0;
     pacing.cpuShare = (ProcessCpuSeconds() - cpuStart) / pacing.seconds;

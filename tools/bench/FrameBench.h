@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/time/FramePacer.h"
 #include "playtest/Harness.h"
 
 namespace hearthside {
@@ -26,13 +29,13 @@ public:
         /// Of the wall clock.
         double seconds = 0;
         int frames = 0;
-        /// Those that differed from the one before, and were drawn.
+        /// Those that differed from the one before, and were presented.
         int drawn = 0;
         /// Those that ended after their time was up.
         int late = 0;
         /// The share of the window that a frame drawn draws again, on average.
         double drawnShare = 0;
-        /// Those drawn again all over, after the first.
+        /// Those drawn again all over.
         int whole = 0;
         /// The median time, in microseconds, that a frame takes to lay the scene out and list what it
         /// draws: on a still screen, most of what it costs.
@@ -52,6 +55,8 @@ private:
     Harness& m_harness;
     SDL_Window* m_window = nullptr;
     DrawList m_frame;
+    /// Kept from one paced stretch to the next, and dropped when frames run unpaced.
+    std::optional<FramePacer> m_pacer;
     /// What the window shows.
     DrawList m_shown;
     /// In milliseconds: updating and listing a frame, and drawing it.

@@ -1,5 +1,7 @@
 #include "engine/time/FramePacer.h"
 
+#include <algorithm>
+
 namespace hearthside {
 
 FramePacer::Clock::time_point FramePacer::Next(bool hasShown, Clock::time_point now) {
@@ -10,6 +12,10 @@ FramePacer::Clock::time_point FramePacer::Next(bool hasShown, Clock::time_point 
         m_next = now;
     }
     return m_next;
+}
+
+std::chrono::milliseconds FramePacer::Patience(Clock::time_point now) const {
+    return std::max(std::chrono::ceil<std::chrono::milliseconds>(m_next - now), std::chrono::milliseconds(0));
 }
 
 void FramePacer::Wake(Clock::time_point now) {

@@ -4,10 +4,10 @@
 
 namespace hearthside {
 
-/// When a window's next frame is due. Frames come 60 a second; once the window has shown the same
-/// picture for half a second they come half as often, until it shows something new or the player
-/// acts. A still screen costs half as much, and an animation that starts on one shows its first step
-/// one frame later at most.
+/// When a window's next frame is due. Frames come 60 a second; once the window has been left as it was
+/// for half a second they come half as often, until a frame changes it or the player acts. A still
+/// screen costs half as much, and an animation that starts on one shows its first step one frame later
+/// at most.
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -18,9 +18,12 @@ public:
 
     explicit FramePacer(Clock::time_point start) : m_next(start) {}
 
-    /// After a frame that showed something new or not: when the next is due. A frame that ends after
-    /// its time is counted late, and the next is due at once rather than the lost time made up.
+    /// After a frame that changed the window or not: when the next is due. A frame that ends after its
+    /// time is counted late, and the next is due at once rather than the lost time made up.
     Clock::time_point Next(bool hasShown, Clock::time_point now);
+    /// How long to wait for the window's events before the next frame is due: rounded up, so that the
+    /// wait never ends early, and none once it is due.
+    std::chrono::milliseconds Patience(Clock::time_point now) const;
     /// The player acted: the next frame is due now, and they come at the full rate again.
     void Wake(Clock::time_point now);
 

@@ -570,12 +570,15 @@ template <bool kTinted, bool kBlended, bool kUpright, bool kShuffles>
 [[gnu::always_inline]] inline void DrawRows(Rows& rows) {
     // Each row of pixels comes to texels that the rows before it did not read: a turned triangle's cross
     // the texture's rows, and an upright one's start rows of their own. The processor foresees neither
-    // until it has waited for several, so they are fetched two rows of pixels ahead. The distance wraps
-    // round, as an unsigned number, where it goes back or up.
+    // until it has waited for several, so each sample fetches ahead the lower texel of the pair that the
+    // row of pixels two further down reads. The distance is unsigned, so that one back or up wraps round,
+    // as does the nonsense that a sliver of a triangle may give, which costs only a wasted fetch.
     constexpr double kRowsAhead = 2;
-    const auto texelsDown = [&](const Plane& plane) { return std::lround(kRowsAhead * plane.perY / 256); };
-    const long ahead = texelsDown(rows.s) + texelsDown(rows.t) * rows.texture.pitch;
-    Sampler<kUpright> sampler(rows.texture, static_cast<std::uintptr_t>(ahead) * sizeof(std::uint32_t));
+    const auto texelsDown = [&](const Plane& plane) {
+        return static_cast<std::uintptr_t>(Round(kRowsAhead * plane.perY / 256));
+    };
+    const std::uintptr_t ahead = texelsDown(rows.s) + texelsDown(rows.t) * rows.texture.pitch;
+    Sampler<kUpright> sampler(rows.texture, ahead * sizeof(std::uint32_t));
     for (int y = rows.top; y < rows.bottom; ++y) {
         // Where the row's centres are inside all three edges.
         std::int64_t first = 0;
