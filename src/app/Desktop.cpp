@@ -1,7 +1,6 @@
 #include "app/Desktop.h"
 
 #include <random>
-#include <thread>
 
 #include "app/Refusal.h"
 #include "engine/time/FramePacer.h"
@@ -87,14 +86,8 @@ void Desktop::Loop(Game& game, Window& window) {
                     std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_start).count());
         }
 
-        const Clock::time_point nextFrame = pacer.Next(hasShown, Clock::now());
-        if (!pacer.IsEasing()) {
-            std::this_thread::sleep_until(nextFrame);
-            continue;
-        }
-        // Frames come seldom on a still screen, so the player's touch is met as it comes.
-        if (window.DeliverEvents(pacer.Patience(Clock::now())))
-            pacer.Wake(Clock::now());
+        pacer.WaitForNext(hasShown,
+                          [&](std::chrono::milliseconds patience) { return window.DeliverEvents(patience); });
     }
 }
 

@@ -194,6 +194,27 @@ TEST(FramePacer, TheWaitForEventsIsRoundedUpToMillisecondsAndIsNoneOnceTheFrameI
         EXPECT_EQ(pacer.Patience(Clock::time_point{} + elapsed), patience) << elapsed.count();
 }
 
+TEST(FramePacer, WhileEasedItWaitsForEventsUntilTheFrameIsDueAndOneThatComesWakesIt) {
+    using Clock = FramePacer::Clock;
+    const Clock::time_point start = Clock::now();
+    FramePacer pacer(start);
+    // Still frames that take no time put the next far enough ahead that nothing here sleeps.
+    for (int i = 0; i < FramePacer::kStillFramesBeforeEasing; ++i)
+        std::ignore = pacer.Next(false, start);
+    ASSERT_TRUE(pacer.IsEasing());
+    std::vector<std::chrono::milliseconds> waits;
+    for (const bool doesAnyCome : {false, true}) {
+        pacer.WaitForNext(false, [&](std::chrono::milliseconds patience) {
+            waits.push_back(patience);
+            return doesAnyCome;
+        });
+    }
+    ASSERT_EQ(waits.size(), 2U);
+    EXPECT_GT(waits[1], waits[0]);
+    EXPECT_FALSE(pacer.IsEasing());
+    EXPECT_LE(pacer.Patience(Clock::now()), std::chrono::milliseconds(0));
+}
+
 TEST(FramePacer, ALateFrameIsFollowedAtOnceAndTheLostTimeIsNotMadeUp) {
     using Clock = FramePacer::Clock;
     FramePacer pacer(Clock::time_point{});

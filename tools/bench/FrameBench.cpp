@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <sys/resource.h>
-#include <thread>
 
 #include <SDL_image.h>
 
@@ -95,18 +94,15 @@ FrameBench::Pacing FrameBench::Pace(int periods, const std::function<bool()>& is
             ++pacing.drawn;
             hasShown = drawn > 0;
         }
-        const Clock::time_point next = pacer.Next(hasShown, Clock::now());
-        if (!pacer.IsEasing()) {
-            std::this_thread::sleep_until(next);
-            continue;
-        }
-        // As the game's window waits for its events, which wake it at once.
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(pacer.Patience(Clock::now()).count()))) {
+        // The window's events wake it as they wake the game's window, and are let go.
+        pacer.WaitForNext(hasShown, [](std::chrono::milliseconds patience) {
+            SDL_Event event;
+            if (!SDL_WaitEventTimeout(&event, static_cast<int>(patience.count())))
+                return false;
             while (SDL_PollEvent(&event)) {
             }
-            pacer.Wake(Clock::now());
-        }
+            return true;
+        });
     }
     pacing.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     pacing.late = pacer.LateFrames() - lateBefore;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace hearthside {
 
@@ -24,6 +25,10 @@ public:
     /// How long to wait for the window's events before the next frame is due: rounded up, so that the
     /// wait never ends early, and none once it is due.
     std::chrono::milliseconds Patience(Clock::time_point now) const;
+    /// After a frame that changed the window or not, returns when the next is due: it sleeps until
+    /// then, or while frames come less often waits for the window's events with
+    /// `waitForEvents(patience)`, which says whether any came. One that comes wakes it.
+    void WaitForNext(bool hasShown, const std::function<bool(std::chrono::milliseconds)>& waitForEvents);
     /// The player acted: the next frame is due now, and they come at the full rate again.
     void Wake(Clock::time_point now);
 
